@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Vorlane 98 need, when any
-# of them is missing. Works as root or through sudo.
+# of them is missing. Works as root or through sudo. Packages are installed without their
+# recommends, so whatever a tool needs only by recommendation is listed here by name.
 set -euo pipefail
 
 packages=(
@@ -13,8 +14,14 @@ packages=(
   hunspell-nl hunspell-sv
   libmythes-dev mythes-en-us mythes-en-au
   fonts-liberation
-  poppler-utils
-  libwmf-bin
+  # The tests read exported pages back: pdftotext/pdftoppm (and the data poppler recommends),
+  # and wmf2svg, which draws no text without the URW fonts that libwmf recommends.
+  poppler-utils poppler-data
+  libwmf-bin fonts-urw-base35
+  # vorlane print hands pages to CUPS through lp and lists printers with lpstat.
+  cups-client
+  # The user manual and other documents open through the desktop's xdg-open.
+  xdg-utils
 )
 
 missing=()
