@@ -394,32 +394,6 @@ TEST(ReportRenderer, HiddenPhraseRingsTheFreeCells) {
     EXPECT_TRUE(Render(record, options).Canvas.Ops("Ellipse").empty());
 }
 
-struct Box {
-    double Left, Top, Right, Bottom;
-    bool Contains(const Box& inner) const {
-        return inner.Left >= Left - kEps && inner.Top >= Top - kEps &&
-               inner.Right <= Right + kEps && inner.Bottom <= Bottom + kEps;
-    }
-};
-
-// The box of every printed text, from its x and baseline with the font it was printed in.
-std::vector<Box> TextBoxes(const Rendered& r) {
-    const FakeMetrics metrics;
-    FontSpec font;
-    std::vector<Box> boxes;
-    for (const FakeOp& op : r.Canvas.Log) {
-        if (op.Name == "SetFont") {
-            font.Size = static_cast<int>(op.Args[0]);
-            font.Bold = op.Args[2] != 0;
-        } else if (op.Name == "PrintText") {
-            boxes.push_back({op.Args[0], op.Args[1] - metrics.Ascent(font),
-                             op.Args[0] + metrics.TextWidth(font, op.Text),
-                             op.Args[1] + metrics.Descent(font)});
-        }
-    }
-    return boxes;
-}
-
 TEST(ReportRenderer, AnswerKeyLettersOfAThirtyByThirtyGridStayInTheirCellsAndCapsules) {
     // A grid font meant for small puzzles: a 16-point "W" is narrower than the 0.21-inch
     // cells of 30 columns in 6.25 inches, but its line is higher than them.
@@ -442,7 +416,7 @@ TEST(ReportRenderer, AnswerKeyLettersOfAThirtyByThirtyGridStayInTheirCellsAndCap
     const Rendered r = Render(record, options);
 
     const double cell = 6.25 / 30;
-    const std::vector<Box> letters = TextBoxes(r);
+    const std::vector<Box> letters = TextBoxes(r.Canvas);
     ASSERT_EQ(letters.size(), 900u);
     auto cellBox = [&](int index) {
         const int row = PuzzleRecord::CellRow(index), column = PuzzleRecord::CellColumn(index);
