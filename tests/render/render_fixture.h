@@ -109,4 +109,32 @@ inline Rendered Render(const PuzzleRecord& record, const PrintOptions& options,
     return out;
 }
 
+// A rectangle in inches.
+struct Box {
+    double Left, Top, Right, Bottom;
+    bool Contains(const Box& inner) const {
+        constexpr double eps = 1e-9;
+        return inner.Left >= Left - eps && inner.Top >= Top - eps && inner.Right <= Right + eps &&
+               inner.Bottom <= Bottom + eps;
+    }
+};
+
+// The box of every printed text, in order: from its x and baseline, as wide as the text and
+// from the ascent to the descent of the font it was printed in.
+inline std::vector<Box> TextBoxes(const FakeCanvas& canvas) {
+    const FakeMetrics metrics;
+    FontSpec font;
+    std::vector<Box> boxes;
+    for (const FakeOp& op : canvas.Log) {
+        if (op.Name == "SetFont") {
+            font.Size = static_cast<int>(op.Args[0]);
+        } else if (op.Name == "PrintText") {
+            boxes.push_back({op.Args[0], op.Args[1] - metrics.Ascent(font),
+                             op.Args[0] + metrics.TextWidth(font, op.Text),
+                             op.Args[1] + metrics.Descent(font)});
+        }
+    }
+    return boxes;
+}
+
 } // namespace vorlane::test

@@ -201,20 +201,22 @@ TEST(ReportRenderer, CellsAreSquareAndCentred) {
                     first[static_cast<std::size_t>(i)], kEps);
     EXPECT_NEAR(cells.back().Args[2], 7.0, kEps);
     EXPECT_NEAR(cells.back().Args[3], 7.0 - 0.75, kEps);
-    // The letters shrink until a "W" (0.01 inch per point) is narrower than 0.3 inch.
-    EXPECT_EQ(r.Run.Results.FittedFontSize[0], 29);
+    // The letters shrink until a "W" is narrower (0.01 inch per point) and lower (1/72 inch
+    // per point) than the 0.3-inch cell.
+    EXPECT_EQ(r.Run.Results.FittedFontSize[0], 21);
     const FakeOp letter = r.Canvas.Ops("PrintText").front();
-    EXPECT_NEAR(letter.Args[0], 1.0 + (0.3 - 0.29) / 2, kEps);
-    EXPECT_NEAR(letter.Args[1], 2.05 - 0.2 * 29 / 72 - (0.3 - 29.0 / 72) / 2, kEps);
+    EXPECT_NEAR(letter.Args[0], 1.0 + (0.3 - 0.21) / 2, kEps);
+    EXPECT_NEAR(letter.Args[1], 2.05 - 0.2 * 21 / 72 - (0.3 - 21.0 / 72) / 2, kEps);
 }
 
 TEST(ReportRenderer, GridFontSearchStopsAtFourOrAtOnePoint) {
+    // In {12, 25, 8} and {3, 5, 1} the "W" is narrow enough for the cell but too high.
     struct Case {
         int FontSize;
         int GridHundredths; // two cells
         int Expected;
-    } cases[] = {{12, 9, 4}, {12, 25, 12}, {20, 25, 12}, {4, 1, 4},
-                 {3, 1, 1},  {3, 5, 2},    {0, 1, 1}};
+    } cases[] = {{12, 9, 4}, {12, 35, 12}, {20, 35, 12}, {12, 25, 8}, {4, 1, 4},
+                 {3, 1, 1},  {3, 6, 2},    {3, 5, 1},    {0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.FontSize);
         PageObject grid =
@@ -390,6 +392,85 @@ TEST(ReportRenderer, HiddenPhraseRingsTheFreeCells) {
     EXPECT_EQ(brush[1].Args[0], 1);
     options.AnswerKey = false;
     EXPECT_TRUE(Render(record, options).Canvas.Ops("Ellipse").empty());
+}
+
+TEST(ReportRenderer, AnswerKeyLettersOfAThirtyByThirtyGridStayInTheirCellsAndCapsules) {
+    // A grid font meant for small puzzles: a 16-point "W" is narrower than the 0.21-inch
+    // cells of 30 columns in 6.25 inches, but its line is higher than them.
+    PageObject grid = MakeObject(PageObjectKind::PuzzleGrid, {100, 100, 725, 725}, 16);
+    grid.SetFontBold(true);
+    struct Word {
+        int Start, End;
+    } words[] = {{1, 30},                                                           // E, row 1
+                 {PuzzleRecord::CellIndex(30, 30), PuzzleRecord::CellIndex(30, 1)}, // W
+                 {PuzzleRecord::CellIndex(2, 2), PuzzleRecord::CellIndex(29, 2)},   // S
+                 {PuzzleRecord::CellIndex(29, 29), PuzzleRecord::CellIndex(2, 29)}, // N
+                 {PuzzleRecord::CellIndex(2, 3), PuzzleRecord::CellIndex(28, 29)}}; // SE
+    PuzzleRecord record = MakePuzzle({grid}, {"ACROSS", "BACK", "DOWN", "UP", "DIAGONAL"}, 30, 30);
+    for (int i = 1; i <= 5; ++i) {
+        record.SetStartCell(i, static_cast<std::int16_t>(words[i - 1].Start));
+        record.SetEndCell(i, static_cast<std::int16_t>(words[i - 1].End));
+    }
+    PrintOptions options = AllOptions();
+    options.AnswerKey = true;
+    const Rendered r = Render(record, options);
+
+    const double cell = 6.25 / 30;
+    const std::vector<Box> letters = TextBoxes(r.Canvas);
+    ASSERT_EQ(letters.size(), 900u);
+    auto cellBox = [&](int index) {
+        const int row = PuzzleRecord::CellRow(index), column = PuzzleRecord::CellColumn(index);
+        return Box{1 + (column - 1) * cell, 1 + (row - 1) * cell, 1 + column * cell,
+                   1 + row * cell};
+    };
+    auto letterOf = [&](int index) {
+        return letters[static_cast<std::size_t>((PuzzleRecord::CellRow(index) - 1) * 30 +
+                                                PuzzleRecord::CellColumn(index) - 1)];
+    };
+    std::vector<int> outside;
+    for (int row = 1; row <= 30; ++row)
+        for (int column = 1; column <= 30; ++column) {
+            const int index = PuzzleRecord::CellIndex(row, column);
+            if (!cellBox(index).Contains(letterOf(index)))
+                outside.push_back(index);
+        }
+    EXPECT_TRUE(outside.empty()) << outside.size() << " letters leave their cells, the first in "
+                                 << "cell " << outside.front();
+
+    // Each capsule: two lines and the arcs in its end cells; its rectangle holds the letters
+    // of the word's cells.
+    const std::vector<FakeOp> key = AnswerKeyOps(r);
+    ASSERT_EQ(key.size(), 30u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i + 1);
+        Box capsule{1e9, 1e9, -1e9, -1e9};
+        for (int op = 0; op < 6; ++op) {
+            const std::vector<double>& a = key[static_cast<std::size_t>(i * 6 + op)].Args;
+            for (std::size_t p = 0; p + 1 < (op < 4 ? 2u : 4u); p += 2) {
+                capsule.Left = std::min(capsule.Left, a[p]);
+                capsule.Top = std::min(capsule.Top, a[p + 1]);
+                capsule.Right = std::max(capsule.Right, a[p]);
+                capsule.Bottom = std::max(capsule.Bottom, a[p + 1]);
+            }
+        }
+        const int start = words[i].Start, end = words[i].End;
+        const int rowStep = PuzzleRecord::CellRow(end) > PuzzleRecord::CellRow(start)   ? 1
+                            : PuzzleRecord::CellRow(end) < PuzzleRecord::CellRow(start) ? -1
+                                                                                        : 0;
+        const int columnStep = PuzzleRecord::CellColumn(end) > PuzzleRecord::CellColumn(start) ? 1
+                               : PuzzleRecord::CellColumn(end) < PuzzleRecord::CellColumn(start)
+                                   ? -1
+                                   : 0;
+        outside.clear();
+        for (int index = start;; index += rowStep * 50 + columnStep) {
+            if (!capsule.Contains(letterOf(index)))
+                outside.push_back(index);
+            if (index == end)
+                break;
+        }
+        EXPECT_TRUE(outside.empty()) << outside.size() << " letters leave the capsule, the first "
+                                     << "in cell " << outside.front();
+    }
 }
 
 // ---- word list ----

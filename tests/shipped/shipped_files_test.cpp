@@ -192,6 +192,24 @@ TEST(ShippedLayoutsTest, RecordZeroIsAFullLetterPage) {
     EXPECT_EQ(PageLayoutFile(kBinDir + "/" + PageLayoutFile::kFileName).DefaultLayout(0), page);
 }
 
+TEST(ShippedLayoutsTest, RecordNumbersKeepTheirLayouts) {
+    // Puzzles and the "Default Page" setting name layouts by record number, so new layouts
+    // only ever come after the old ones.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Classic", "Letter"},          {"Classic", "A4"},
+        {"Clues Below", "Letter"},      {"Clues Below", "A4"},
+        {"Side By Side", "Letter"},     {"Side By Side", "A4"},
+        {"Classroom", "Letter"},        {"Classroom", "A4"},
+        {"Large Grid", "Letter"},       {"Large Grid", "A4"},
+        {"Large Grid Clues", "Letter"}, {"Large Grid Clues", "A4"}};
+    const std::vector<PageLayoutRecord> layouts = ShippedLayouts();
+    ASSERT_GE(layouts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(layouts[i].LayoutName(), expected[i].first) << "record " << i;
+        EXPECT_EQ(layouts[i].PaperName(), expected[i].second) << "record " << i;
+    }
+}
+
 // ---- the generator
 
 struct RunResult {
