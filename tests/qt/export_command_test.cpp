@@ -225,6 +225,15 @@ TEST_F(ExportCommand, TheLayoutDecidesGridLinesAndColumnsUnlessAnOptionSays) {
     EXPECT_TRUE(cluesBelow == page({"--layout", "2", "--columns", "2"}));
     EXPECT_FALSE(cluesBelow == page({"--layout", "2", "--columns", "3"}));
 
+    // A words/clues object asking for no columns is refused as the window refuses it.
+    PuzzleRecord none = test::SamplePuzzle();
+    ChangeObjects(none, PageObjectKind::WordsClues, [](PageObject& o) { o.SetColumns(0); });
+    test::WriteCollection(collection, {none});
+    const Outcome zero = RunCli({"export", collection, "0", "--out", out});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "vorlane export: Invalid number of columns specified.\n");
+    EXPECT_EQ(RunCli({"export", collection, "0", "--out", out, "--columns", "2"}).status, 0);
+
     const Outcome both =
         RunCli({"export", collection, "0", "--out", out, "--lower-case", "--no-lower-case"});
     EXPECT_EQ(both.status, 2);
