@@ -39,6 +39,7 @@ constexpr const char* kNotGenerated =
     "from the menu and create the puzzle first";
 constexpr const char* kNoPrinters = "No printers are defined, aborting print job.";
 constexpr const char* kInvalidWidth = "Invalid width specified.  Please correct.";
+constexpr const char* kInvalidColumns = "Invalid number of columns specified.";
 constexpr const char* kInvalidQuality = "Invalid factor entered.  Factor must be between 1 and 100";
 
 // Qt's notes about the session a headless run has no use for stay off stderr, which carries
@@ -81,8 +82,9 @@ const std::set<std::string> kValueOptions = {
     "--format", "--out",    "--settings", "--word-option", "--columns", "--first",
     "--last",   "--layout", "--width",    "--quality",     "--printer", "--copies"};
 const std::set<std::string> kFlagOptions = {
-    "--answer-key", "--use-grid", "--lower-case", "--clue-underscore", "--partial-underscore",
-    "--no-title",   "--no-body",  "--no-words",   "--no-bonus"};
+    "--answer-key",      "--use-grid",           "--no-use-grid", "--lower-case", "--no-lower-case",
+    "--clue-underscore", "--partial-underscore", "--no-title",    "--no-body",    "--no-words",
+    "--no-bonus"};
 
 std::optional<PageRequest> ParseRequest(const std::string& command, const Args& args,
                                         const std::set<std::string>& allowedValues,
@@ -149,38 +151,37 @@ std::optional<PageJob> PrepareJob(const std::string& command, const PageRequest&
     } else {
         job.settings = CurrentSettings();
     }
-    job.options = PrintOptions::FromSettings(job.settings);
-    PrintOptions& o = job.options;
-    o.AnswerKey = o.AnswerKey || request.flags.count("--answer-key");
-    o.UseGrid = o.UseGrid || request.flags.count("--use-grid");
-    o.LowerCase = o.LowerCase || request.flags.count("--lower-case");
-    o.ClueUnderscore = o.ClueUnderscore || request.flags.count("--clue-underscore");
-    o.PartialUnderscore = o.PartialUnderscore || request.flags.count("--partial-underscore");
-    o.PrintTitle = o.PrintTitle && !request.flags.count("--no-title");
-    o.PrintBody = o.PrintBody && !request.flags.count("--no-body");
-    o.PrintWords = o.PrintWords && !request.flags.count("--no-words");
-    o.PrintBonus = o.PrintBonus && !request.flags.count("--no-bonus");
+    std::optional<int> wordOption;
     if (auto found = request.values.find("--word-option"); found != request.values.end()) {
-        std::optional<int> option = WordOption(found->second);
-        if (!option) {
+        wordOption = WordOption(found->second);
+        if (!wordOption) {
             err << "vorlane " << command
                 << ": --word-option is one of normal, clues, scrambled, partial.\n";
             return std::nullopt;
         }
-        o.WordOption = *option;
     }
+    int columns = 0;
+    int first = job.settings.FirstLetters;
+    int last = job.settings.LastLetters;
     int layout = -1;
-    if (!Number(request, "--columns", o.NumColumns) ||
-        !Number(request, "--first", o.FirstLetters) || !Number(request, "--last", o.LastLetters) ||
-        !Number(request, "--layout", layout)) {
+    if (!Number(request, "--columns", columns) || !Number(request, "--first", first) ||
+        !Number(request, "--last", last) || !Number(request, "--layout", layout)) {
         err << "vorlane " << command
             << ": --columns, --first, --last and --layout take a whole number.\n";
         return std::nullopt;
     }
-    if (o.NumColumns < 1) {
+    const bool columnsGiven = request.values.count("--columns") > 0;
+    if (columnsGiven && columns < 1) {
         err << "vorlane " << command << ": --columns must be at least 1.\n";
         return std::nullopt;
     }
+    for (const auto& [on, off] :
+         {std::pair{"--use-grid", "--no-use-grid"}, std::pair{"--lower-case", "--no-lower-case"}})
+        if (request.flags.count(on) && request.flags.count(off)) {
+            err << "vorlane " << command << ": " << on << " and " << off
+                << " exclude each other.\n";
+            return std::nullopt;
+        }
 
     status = kExitFailed;
     CollectionFile file(request.collection);
@@ -203,6 +204,30 @@ std::optional<PageJob> PrepareJob(const std::string& command, const PageRequest&
         }
         std::copy(record.Data(), record.Data() + PageLayoutRecord::kSize,
                   job.printCopy.PageLayout().data());
+    }
+
+    // The print options window's start for this layout, then what the command line asks.
+    job.options = PrintOptions::ForPrintCopy(job.settings, job.printCopy);
+    PrintOptions& o = job.options;
+    auto flag = [&request](const char* name) { return request.flags.count(name) > 0; };
+    o.AnswerKey = o.AnswerKey || flag("--answer-key");
+    o.UseGrid = (o.UseGrid || flag("--use-grid")) && !flag("--no-use-grid");
+    o.LowerCase = (o.LowerCase || flag("--lower-case")) && !flag("--no-lower-case");
+    o.ClueUnderscore = o.ClueUnderscore || flag("--clue-underscore");
+    o.PartialUnderscore = o.PartialUnderscore || flag("--partial-underscore");
+    o.PrintTitle = o.PrintTitle && !flag("--no-title");
+    o.PrintBody = o.PrintBody && !flag("--no-body");
+    o.PrintWords = o.PrintWords && !flag("--no-words");
+    o.PrintBonus = o.PrintBonus && !flag("--no-bonus");
+    if (wordOption)
+        o.WordOption = *wordOption;
+    if (columnsGiven)
+        o.NumColumns = columns;
+    o.FirstLetters = first;
+    o.LastLetters = last;
+    if (o.NumColumns < 1) {
+        Fail(err, command, {kInvalidColumns, "Error"});
+        return std::nullopt;
     }
     status = kExitOk;
     return job;
@@ -525,7 +550,10 @@ int Print(const Args& args, std::ostream& out, std::ostream& err) {
 
 const char* kPageOptionsHelp =
     "Print options come from the settings file (VRLAN3.INI of the working folder, or\n"
-    "--settings FILE) and are overridden by --answer-key, --use-grid, --lower-case,\n"
+    "--settings FILE) and from the page layout, as the print options window takes\n"
+    "them: the puzzle grid object decides grid lines and lower case, the words/clues\n"
+    "object the number of columns (3 without one). They are overridden by\n"
+    "--answer-key, --use-grid, --no-use-grid, --lower-case, --no-lower-case,\n"
     "--word-option normal|clues|scrambled|partial, --columns N, --first N, --last N,\n"
     "--clue-underscore, --partial-underscore, --no-title, --no-body, --no-words and\n"
     "--no-bonus. --layout N draws with record N of the program folder's page layout\n"

@@ -337,7 +337,7 @@ int Create(const Args& args, std::ostream& out, std::ostream& err) {
                                           : RandomSource::FromClock();
     const OffensiveWordList filter = OffensiveWordList::Load(programDir);
     auto slots = std::make_unique<CandidateSlots>();
-    BuildThePuzzles(working, *shape, options, filter, random, *slots);
+    const BuildOutcome built = BuildThePuzzles(working, *shape, options, filter, random, *slots);
 
     const int n0 = working.UsedWordCount();
     for (int s = 0; s < 4; ++s) {
@@ -357,6 +357,8 @@ int Create(const Args& args, std::ostream& out, std::ostream& err) {
             out << "; excluded: " << Cp1252ToUtf8(excluded);
         out << "\n";
     }
+    if (std::optional<Message> empty = EmptyRunMessage(built.Cause))
+        return Fail(err, "create", *empty);
     return SaveSlot(parsed.collection, working, *slots, slot, *phrase, parsed.saveAnyway, filter,
                     random, out, err);
 }

@@ -123,4 +123,12 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string RecordFileNameToPath(std::string_view recordName) {
+    return Cp1252ToUtf8(recordName);
+}
+
+std::optional<std::string> PathToRecordFileName(std::string_view path) {
+    return Utf8ToCp1252Exact(path);
+}
+
 } // namespace vorlane

@@ -15,4 +15,11 @@ bool IsValidUtf8(std::string_view bytes);
 // The Windows-1252 form of well-formed UTF-8, or nothing when a character has none.
 std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8);
 
+// File names kept in records (a page layout's bitmap file) are Windows-1252 bytes like every
+// record text; the file system takes UTF-8. These two are the crossing in both directions.
+std::string RecordFileNameToPath(std::string_view recordName);
+// Nothing when the path holds a character that Windows-1252 cannot write (or is not UTF-8):
+// such a file cannot be named in a record.
+std::optional<std::string> PathToRecordFileName(std::string_view path);
+
 } // namespace vorlane

@@ -34,6 +34,10 @@ struct DirectionSet {
 // the program's defaults come from Settings::Defaults.
 struct Settings {
     // [Misc]
+    // The keys that name files ("Last Import/Export ... File", "Last Group", "Last File n")
+    // hold the file system's bytes as a file dialog or the command line gave them, and are
+    // written to VRLAN3.INI unchanged: unlike a record's file name they are not Windows-1252,
+    // so every name, also one Windows-1252 cannot write, comes back as the same file.
     std::string LastImportPuzzleFile;
     std::string LastExportPuzzleFile;
     std::string LastImportShapeFile;

@@ -32,6 +32,26 @@ constexpr std::array<BlockKeys, 4> kBlockKeys = {{
      &Settings::CenterSecondFooter, &Settings::FontSecondFooter},
 }};
 
+// A file name as a URL path segment: every byte but letters, digits and "-._~" as %XX. The
+// page's own text is Windows-1252 and declares no character set, so only ASCII can name the
+// picture safely; browsers read the escaped bytes back as the UTF-8 of the file name.
+std::string UrlPathSegment(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url;
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+            b == '-' || b == '.' || b == '_' || b == '~') {
+            url.push_back(c);
+        } else {
+            url.push_back('%');
+            url.push_back(kHex[b >> 4]);
+            url.push_back(kHex[b & 0x0F]);
+        }
+    }
+    return url;
+}
+
 void Line(std::string& html, int indent, std::string_view text) {
     html.append(static_cast<std::size_t>(indent), ' ');
     html += text;
@@ -118,7 +138,7 @@ std::string HtmlExportBytes(const HtmlOptions& options, std::string_view picture
     if (options.HorizontalUpper)
         Line(html, 2, "<HR><P>");
     Line(html, 2,
-         "<CENTER><IMG SRC=\"" + std::string(pictureName) +
+         "<CENTER><IMG SRC=\"" + UrlPathSegment(pictureName) +
              "\" ALT=\"Vorlane 97 Puzzle\"></CENTER><P>");
     if (options.HorizontalLower)
         Line(html, 2, "<HR><P>");

@@ -61,7 +61,9 @@ std::string HtmlPictureName(std::string_view htmlPath);
 std::string HtmlPicturePath(std::string_view htmlPath);
 
 // The HTML file, lines ended by carriage return and line feed, in Windows-1252 (the page
-// declares no character set). pictureName is the bare name the image tag refers to.
+// declares no character set). pictureName is the bare file name (the file system's bytes)
+// the image tag refers to; the tag holds it percent-encoded, so any name reads the same
+// whatever character set a browser takes the page to be in.
 std::string HtmlExportBytes(const HtmlOptions& options, std::string_view pictureName);
 
 // Writes the HTML file for htmlPath, referring to HtmlPictureName(htmlPath), beside path and

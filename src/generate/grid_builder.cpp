@@ -649,6 +649,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
             progress->AttemptStarted(attempt);
         builder->Attempt();
         if (TestBadWords(working, builder->Flags(), filter)) {
+            ++outcome.RejectedArrangements;
             // Repeated under the same number, up to the bound.
             if (++rejectedInARow == kRejectionsPerAttempt) {
                 rejectedInARow = 0;
@@ -668,8 +669,38 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
     } while (!outcome.Aborted && attempt != attempts);
 
     outcome.LastAttempt = attempt;
+    if (slots.front().Score == 0) {
+        const DirectionSet& d = options.Directions;
+        const bool anyDirection = d.Up || d.UpRight || d.Right || d.DownRight || d.Down ||
+                                  d.DownLeft || d.Left || d.UpLeft;
+        // An arrangement without a word leaves only blank cells, which no listed word
+        // matches; so a rejection means that words were placed.
+        outcome.Cause = !anyDirection                      ? EmptyRunCause::NoDirection
+                        : outcome.RejectedArrangements > 0 ? EmptyRunCause::FilterRefused
+                                                           : EmptyRunCause::NothingFitted;
+    }
     working = builder->Saved();
     return outcome;
+}
+
+std::optional<Message> EmptyRunMessage(EmptyRunCause cause) {
+    switch (cause) {
+    case EmptyRunCause::None:
+        break;
+    case EmptyRunCause::NoDirection:
+        return Message{"No direction is switched on, so no word can be placed.  Please choose at "
+                       "least one direction.",
+                       "Notice"};
+    case EmptyRunCause::NothingFitted:
+        return Message{"None of the words fitted into the puzzle's shape.  Please choose a larger "
+                       "shape or shorter words.",
+                       "Notice"};
+    case EmptyRunCause::FilterRefused:
+        return Message{"Every arrangement of the words spelt an \"offensive\" word, so no puzzle "
+                       "was kept.  Please change the word list.",
+                       "Notice"};
+    }
+    return std::nullopt;
 }
 
 } // namespace vorlane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "core/random_source.h"
 #include "generate/candidate_slots.h"
 #include "generate/create_options.h"
@@ -7,6 +8,7 @@
 #include "shapes/shape_record.h"
 
 #include <functional>
+#include <optional>
 
 namespace vorlane {
 
@@ -19,11 +21,24 @@ struct BuildProgress {
     std::function<bool()> AbortRequested;
 };
 
+// Why a run kept no candidate at all.
+enum class EmptyRunCause {
+    None,          // slot 1 holds a candidate
+    NoDirection,   // every direction is switched off, so no word can be placed
+    NothingFitted, // no attempt placed a single word
+    FilterRefused, // every attempt that placed words spelt an offensive word
+};
+
 struct BuildOutcome {
     bool Aborted = false;
-    int LastAttempt = 0;   // the number of the last counted attempt
-    int GivenUpAttempts = 0; // attempts that the offensive-word check rejected 200 times
+    int LastAttempt = 0;          // the number of the last counted attempt
+    int GivenUpAttempts = 0;      // attempts that the offensive-word check rejected 200 times
+    int RejectedArrangements = 0; // arrangements the offensive-word check rejected in all
+    EmptyRunCause Cause = EmptyRunCause::None;
 };
+
+// What to tell the user when a run kept no candidate; nothing for EmptyRunCause::None.
+std::optional<Message> EmptyRunMessage(EmptyRunCause cause);
 
 // Lays the working record's words into the shape's grid over options.Attempts attempts
 // and keeps the best four in slots. The working record is left exactly as it was.

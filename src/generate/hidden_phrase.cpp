@@ -61,14 +61,25 @@ Message WrongLength(int required, int entered) {
             "Error"};
 }
 
+Message TooManyCells(int freeCells) {
+    return {"This puzzle has " + std::to_string(freeCells) +
+                " free cells.  A hidden phrase can fill at most " +
+                std::to_string(kMaxPhraseCells) + ".",
+            "Error"};
+}
+
 } // namespace hidden_phrase_messages
 
 std::optional<Message> LayHiddenPhrase(PuzzleRecord& puzzle, std::string_view text,
                                        PhraseWindowKind window) {
+    // Both windows disable the phrase for such a puzzle; a phrase that reaches here anyway
+    // is refused rather than laid into more cells than the field can hold.
+    const int required = FreeCellCount(puzzle);
+    if (!PhraseAllowed(required))
+        return hidden_phrase_messages::TooManyCells(required);
     const std::string phrase = AsciiUpperCase(Trim(text));
     if (phrase.find(' ') != std::string::npos)
         return hidden_phrase_messages::SpacesUsed(window);
-    const int required = FreeCellCount(puzzle);
     if (static_cast<int>(phrase.size()) != required)
         return hidden_phrase_messages::WrongLength(required, static_cast<int>(phrase.size()));
     std::size_t next = 0;

@@ -31,13 +31,15 @@ void FillRandomLetters(PuzzleRecord& puzzle, RandomSource& random);
 enum class PhraseWindowKind { ResultWindow, PhraseWindow };
 
 // Trims the phrase text, checks it and lays it into the free cells in row order,
-// upper-cased ('a'..'z' only). A refused phrase gives its message and changes nothing.
+// upper-cased ('a'..'z' only). A refused phrase gives its message and changes nothing; a
+// puzzle with more free cells than a phrase can fill refuses every phrase.
 std::optional<Message> LayHiddenPhrase(PuzzleRecord& puzzle, std::string_view text,
                                        PhraseWindowKind window);
 
 namespace hidden_phrase_messages {
 Message SpacesUsed(PhraseWindowKind window);
 Message WrongLength(int required, int entered);
+Message TooManyCells(int freeCells);
 } // namespace hidden_phrase_messages
 
 // The hidden phrase window of the editor: it works on its own copy of the working

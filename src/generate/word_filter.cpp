@@ -295,7 +295,21 @@ bool GridWordSearch::FindThroughFreeCell(const PuzzleRecord& puzzle) const {
 OffensiveWordList::OffensiveWordList() {
     for (const char* entry : kBuiltIn)
         Append(Rot13(entry));
-    m_search = GridWordSearch(m_entries);
+    Rebuild();
+}
+
+void OffensiveWordList::Rebuild() {
+    // A grid line never holds a space where a word could be read (a free cell reads its
+    // fill letter, and during creation that is still a space), so an entry that is blank or
+    // holds a space between its letters would only ever match blank cells. Trailing spaces
+    // of a hand-edited BADLIST.TXT line do not belong to the word.
+    std::vector<std::string> words;
+    for (const std::string& entry : m_entries) {
+        std::string word = Trim(entry);
+        if (!word.empty() && word.find(' ') == std::string::npos)
+            words.push_back(std::move(word));
+    }
+    m_search = GridWordSearch(words);
 }
 
 void OffensiveWordList::Append(std::string_view entry) {
@@ -306,7 +320,7 @@ bool OffensiveWordList::Add(std::string_view entry) {
     if (m_entries.size() >= static_cast<std::size_t>(kMaxEntries))
         return false;
     Append(entry);
-    m_search = GridWordSearch(m_entries);
+    Rebuild();
     return true;
 }
 
@@ -348,7 +362,7 @@ OffensiveWordList OffensiveWordList::Load(const std::string& programDir) {
     }
     for (const std::string& line : lines)
         list.Append(line);
-    list.m_search = GridWordSearch(list.m_entries);
+    list.Rebuild();
     return list;
 }
 

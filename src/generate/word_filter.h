@@ -49,11 +49,14 @@ public:
     // Adds an entry (cut to 15 characters, upper-cased); false when the list is full.
     bool Add(std::string_view entry);
 
+    // The entries as loaded. The grids are searched for them without their leading and
+    // trailing spaces; an entry that is blank or holds a space is never looked for.
     const std::vector<std::string>& Entries() const { return m_entries; }
     const GridWordSearch& Search() const { return m_search; }
 
 private:
     void Append(std::string_view entry);
+    void Rebuild();
 
     std::vector<std::string> m_entries;
     GridWordSearch m_search;

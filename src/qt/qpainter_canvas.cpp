@@ -3,7 +3,6 @@
 #include "qt/qt_fonts.h"
 #include "qt/qt_text_metrics.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 namespace vorlane {
@@ -204,11 +205,14 @@ void QPainterCanvas::DrawPicture(const PictureRef& picture, const InchRect& rect
     if (picture.Empty())
         return;
     auto found = m_pictures.find(picture.Id);
-    if (found == m_pictures.end())
-        found = m_pictures
-                    .emplace(picture.Id,
-                             QImage(QFile::decodeName(QByteArray::fromStdString(picture.Path))))
+    if (found == m_pictures.end()) {
+        // Opened by its bytes: Qt cannot name a file whose name is not UTF-8.
+        std::ifstream file(picture.Path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+        found = m_pictures.emplace(picture.Id, QImage::fromData(QByteArray::fromStdString(bytes)))
                     .first;
+    }
     if (found->second.isNull())
         return;
     m_painter.save();

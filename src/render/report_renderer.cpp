@@ -31,6 +31,25 @@ PrintOptions PrintOptions::FromSettings(const Settings& settings) {
     return options;
 }
 
+PrintOptions PrintOptions::ForPrintCopy(const Settings& settings, const PuzzleRecord& printCopy) {
+    PrintOptions options = FromSettings(settings);
+    options.ApplyLayout(PageLayoutRecord(printCopy.PageLayout()));
+    return options;
+}
+
+void PrintOptions::ApplyLayout(const PageLayoutRecord& layout) {
+    NumColumns = 3;
+    for (int k = 1; k <= layout.UsedObjectCount(); ++k) {
+        const PageObject object = layout.Object(k);
+        if (object.Kind() == static_cast<std::int16_t>(PageObjectKind::PuzzleGrid)) {
+            UseGrid = object.Transparent();
+            LowerCase = object.LowerCase();
+        } else if (object.Kind() == static_cast<std::int16_t>(PageObjectKind::WordsClues)) {
+            NumColumns = object.Columns();
+        }
+    }
+}
+
 namespace {
 
 constexpr double kCentimetresToInches = 0.3937007874015748;

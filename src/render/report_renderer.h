@@ -4,6 +4,7 @@
 #include "core/puzzle_record.h"
 #include "core/random_source.h"
 #include "core/settings.h"
+#include "layouts/page_layout_record.h"
 #include "render/picture_loader.h"
 #include "render/render_results.h"
 #include "render/report_canvas.h"
@@ -30,6 +31,13 @@ struct PrintOptions {
     int LastLetters = 1;
 
     static PrintOptions FromSettings(const Settings& settings);
+    // The options as the print options window starts them for a print copy: the settings,
+    // then the overrides of the copy's page layout (ApplyLayout).
+    static PrintOptions ForPrintCopy(const Settings& settings, const PuzzleRecord& printCopy);
+    // The overrides a page layout makes whenever it is taken up for printing: the number of
+    // columns goes back to 3; the puzzle grid object decides grid lines and lower case and
+    // the words/clues object the number of columns (the last one of its kind, if several).
+    void ApplyLayout(const PageLayoutRecord& layout);
 };
 
 struct RenderRun {

@@ -418,6 +418,74 @@ TEST_F(CreateCliTest, RefusedInputsSaveNothing) {
     }
 }
 
+TEST_F(CreateCliTest, ARunWithoutAPuzzleSaysWhy) {
+    // Shape 1: cells in odd rows and columns only, so no two touch and no word of two
+    // letters or more fits. Shape 2: two cells side by side.
+    ShapeFile shapes = ShapeFile::InProgramDirectory(dir.Path());
+    ShapeRecord apart = ShapeRecord::Blank("Apart", 15, 15);
+    ShapeRecord pair = ShapeRecord::Blank("Pair", 5, 5);
+    for (int p = 1; p <= ShapeRecord::kCellCount; ++p) {
+        const int row = (p - 1) / 50 + 1;
+        const int column = (p - 1) % 50 + 1;
+        apart.SetCell(p, row % 2 == 1 && column % 2 == 1);
+        pair.SetCell(p, row == 1 && column <= 2);
+    }
+    shapes.Append(apart);
+    shapes.Append(pair);
+    const struct {
+        const char* name;
+        std::vector<std::string> extra;
+        std::string wordFile;
+        std::string badList;
+        std::string err;
+    } cases[] = {
+        {"no direction",
+         {"--directions", ""},
+         kWords,
+         "",
+         "vorlane create: No direction is switched on, so no word can be placed.  Please choose "
+         "at least one direction.\n"},
+        {"nothing fits",
+         {"--shape", "1"},
+         kWords,
+         "",
+         "vorlane create: None of the words fitted into the puzzle's shape.  Please choose a "
+         "larger shape or shorter words.\n"},
+        {"every arrangement refused",
+         {"--shape", "2", "--attempts", "2"},
+         "a\nb\n",
+         "ab\r\n",
+         "vorlane create: Every arrangement of the words spelt an \"offensive\" word, so no "
+         "puzzle was kept.  Please change the word list.\n"},
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(words, c.wordFile);
+        test::WriteBytes(dir.File("BADLIST.TXT"), c.badList);
+        Outcome o = Cli(Create(c.extra));
+        EXPECT_EQ(o.status, 1) << c.name;
+        EXPECT_EQ(o.err, c.err) << c.name;
+        EXPECT_NE(o.out.find("Slot 1: no puzzle\n"), std::string::npos) << c.name;
+        EXPECT_FALSE(FileExists(collection)) << c.name;
+    }
+}
+
+TEST_F(CreateCliTest, BlankBadListLinesDoNotStopCreation) {
+    test::WriteBytes(dir.File("BADLIST.TXT"), "   \r\n\r\nlion   \r\n");
+    Outcome made = Cli(Create());
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(CollectionFile(collection).Count(), 1);
+}
+
+TEST_F(CreateCliTest, APhraseIsRefusedForMoreThan255FreeCells) {
+    ShapeFile::InProgramDirectory(dir.Path()).Append(ShapeRecord::Blank("Big", 20, 20));
+    // Seven words in 400 cells leave far more than 255 free cells.
+    Outcome o = Cli(Create({"--shape", "1", "--phrase", std::string(300, 'q')}));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("free cells.  A hidden phrase can fill at most 255.\n"), std::string::npos)
+        << o.err;
+    EXPECT_FALSE(FileExists(collection));
+}
+
 TEST_F(CreateCliTest, WordsThatDoNotFitNeedSaveAnyway) {
     // Integration 0 and only one direction: not every word finds a cell of its own.
     test::WriteBytes(words, "ABCDEFGHIJKLMNO\nBCDEFGHIJKLMNOP\nCDEFGHIJKLMNOPQ\nDEFGHIJKLMNOPQR\n"

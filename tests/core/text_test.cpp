@@ -144,5 +144,20 @@ TEST(Codepage, ConvertsBothWays) {
                                             "?(");
 }
 
+TEST(Codepage, RecordFileNamesAndFileSystemPaths) {
+    const std::string record = "/home/u/Bilder f\xFCr Sch\xFCler/K\xE4"
+                               "fer.bmp";
+    const std::string path = "/home/u/Bilder f\xC3\xBCr Sch\xC3\xBCler/K\xC3\xA4"
+                             "fer.bmp";
+    EXPECT_EQ(RecordFileNameToPath(record), path);
+    EXPECT_EQ(PathToRecordFileName(path), record);
+    EXPECT_EQ(RecordFileNameToPath("C:\\PICS\\LOGO.BMP"), "C:\\PICS\\LOGO.BMP");
+    // A name a record cannot hold is refused rather than turned into another name.
+    EXPECT_FALSE(PathToRecordFileName("/home/u/\xE4\xB8\xAD.bmp").has_value());
+    EXPECT_FALSE(PathToRecordFileName("/home/u/K\xE4"
+                                      "fer.bmp")
+                     .has_value());
+}
+
 } // namespace
 } // namespace vorlane

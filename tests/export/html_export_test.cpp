@@ -121,6 +121,29 @@ TEST(HtmlExport, PictureNameReplacesTheExtension) {
     }
 }
 
+TEST(HtmlExport, ThePictureIsReferredToByItsPercentEncodedName) {
+    struct Case {
+        const char* html; // the file system's UTF-8 name
+        const char* src;
+    } cases[] = {
+        {"R\xC3\xA4tsel.html", "R%C3%A4tsel.JPG"},
+        {"my puzzle.htm", "my%20puzzle.JPG"},
+        {"a\"b#c%d?.htm", "a%22b%23c%25d%3F.JPG"},
+        {"Stra\xC3\x9F"
+         "e-1_x~.htm",
+         "Stra%C3%9Fe-1_x~.JPG"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        ASSERT_TRUE(WriteHtmlExport(dir.File(c.html), NoBlocks())) << c.src;
+        EXPECT_EQ(test::ReadBytes(dir.File(c.html)),
+                  kHead +
+                      Lines({std::string("  <CENTER><IMG SRC=\"") + c.src +
+                             "\" ALT=\"Vorlane 97 Puzzle\"></CENTER><P>"}) +
+                      kTail);
+    }
+}
+
 TEST(HtmlExport, TypedTextsAreCutAndTheTitleTrimmed) {
     EXPECT_EQ(TakeWebTitle("  My page  "), "My page");
     EXPECT_EQ(TakeWebTitle(" " + std::string(120, 'w')), std::string(100, 'w'));

@@ -629,6 +629,63 @@ TEST(GridBuilder, AnAttemptRejectedTwoHundredTimesIsGivenUp) {
     }
 }
 
+TEST(GridBuilder, ARunWithoutACandidateSaysWhy) {
+    OffensiveWordList refusesAB;
+    refusesAB.Add("AB");
+    // Blank entries and entries holding a space (easily left in BADLIST.TXT) match nothing.
+    OffensiveWordList blankEntries;
+    blankEntries.Add("   ");
+    blankEntries.Add("a b");
+    const OffensiveWordList builtIn;
+    const struct {
+        const char* Name;
+        ShapeRecord Shape;
+        std::vector<std::string> Words;
+        DirectionSet Directions;
+        const OffensiveWordList& Filter;
+        EmptyRunCause Cause;
+    } cases[] = {
+        {"kept", ShapeRecord::Blank("Square", 10, 10), kDigitWords, kAllDirections, builtIn,
+         EmptyRunCause::None},
+        {"blank entries",
+         ShapeRecord::Blank("Square", 10, 10),
+         {"a", "b"},
+         kAllDirections,
+         blankEntries,
+         EmptyRunCause::None},
+        {"no direction",
+         ShapeRecord::Blank("Square", 10, 10),
+         kDigitWords,
+         {},
+         builtIn,
+         EmptyRunCause::NoDirection},
+        {"two-letter words in single cells",
+         OnlyCells(5, 5, {{1, 1}, {3, 3}}),
+         {"ab", "cd"},
+         kAllDirections,
+         builtIn,
+         EmptyRunCause::NothingFitted},
+        {"every arrangement spells AB",
+         OnlyCells(5, 5, {{1, 1}, {1, 2}}),
+         {"a", "b"},
+         kAllDirections,
+         refusesAB,
+         EmptyRunCause::FilterRefused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const int attempts : {1, 3}) {
+            PuzzleRecord working = WordList(c.Shape.Width(), c.Shape.Height(), c.Words);
+            RandomSource random(4);
+            BuildRun run =
+                Build(working, c.Shape, Options(2, attempts, c.Directions), random, c.Filter);
+            EXPECT_EQ(run.Outcome.Cause, c.Cause) << attempts;
+            EXPECT_EQ(run.Slots->front().Score > 0, c.Cause == EmptyRunCause::None) << attempts;
+            EXPECT_EQ(EmptyRunMessage(c.Cause).has_value(), c.Cause != EmptyRunCause::None);
+        }
+    }
+}
+
 TEST(GridBuilder, WithEveryDirectionOffNoAttemptScores) {
     PuzzleRecord working = WordList(10, 10, kDigitWords);
     RandomSource random(6);

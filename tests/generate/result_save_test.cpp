@@ -361,6 +361,38 @@ TEST_F(ResultSave, HiddenPhrase) {
     EXPECT_EQ(file.Count(), 1);
 }
 
+TEST_F(ResultSave, APhraseFillsAt255FreeCellsAndIsRefusedBeyond) {
+    // A 20 x 16 candidate with CAT placed has 317 free cells; holes bring it down.
+    for (const int freeCells : {255, 256, 300}) {
+        CandidateSlot slot;
+        slot.Score = 1;
+        slot.Puzzle = FreeGrid(20, 16);
+        PlaceAcross(slot, 1, "CAT", 1, 1);
+        slot.Puzzle.SetWordCount(1);
+        for (int cell = 1, covered = 320 - 3 - freeCells; covered > 0; ++cell)
+            if (slot.Puzzle.WordGridCell(cell) == ' ' && PuzzleRecord::CellColumn(cell) <= 20 &&
+                PuzzleRecord::CellRow(cell) > 1) {
+                slot.Puzzle.SetWordGridCell(cell, 0);
+                --covered;
+            }
+        ASSERT_EQ(FreeCellCount(slot.Puzzle), freeCells);
+        const int before = file.Count();
+        const SaveOutcome saved =
+            Save(slot, 1, {true, std::string(static_cast<std::size_t>(freeCells), 'q')});
+        if (freeCells == 255) {
+            EXPECT_EQ(saved.Status, SaveStatus::Saved);
+            EXPECT_EQ(file.Count(), before + 1);
+            continue;
+        }
+        EXPECT_EQ(saved.Status, SaveStatus::PhraseRefused) << freeCells;
+        EXPECT_EQ(saved.Shown, (Message{"This puzzle has " + std::to_string(freeCells) +
+                                            " free cells.  A hidden phrase can fill at most 255.",
+                                        "Error"}));
+        EXPECT_EQ(FreeCellLetters(working), std::string(static_cast<std::size_t>(freeCells), '.'));
+        EXPECT_EQ(file.Count(), before);
+    }
+}
+
 TEST_F(ResultSave, AnOffensivePhraseIsAskedAbout) {
     const CandidateSlot slot = Candidate();
     const std::string phrase = "tramp" + std::string(kCandidateFreeCells - 5, 'q');

@@ -117,6 +117,36 @@ TEST(OffensiveWordList, BadListLinesGiveTheirFirst15CharactersAsTheyAre) {
                                                "CAF\xe9 OK", "LAST"}));
 }
 
+TEST(OffensiveWordList, BadListEntriesAreLookedForWithoutTheirSpaces) {
+    // Hand-edited lines: blank, with trailing or leading spaces, and two words in one line.
+    TempDir dir;
+    WriteBytes(dir.File("BADLIST.TXT"), std::string("   \r\n"
+                                                    "zorg   \r\n"
+                                                    "  zap\r\n"
+                                                    "zig zag\r\n"));
+    const OffensiveWordList list = OffensiveWordList::Load(dir.Path());
+    const auto found = [&list](std::string_view fill) {
+        PuzzleRecord p = Grid(15, 15);
+        Put(p, 3, 2, 0, 1, fill);
+        return TestBadWords(p, {}, list);
+    };
+
+    // While a grid is built its free cells read as spaces: no entry may match them.
+    PuzzleRecord building = Grid(15, 15);
+    for (int cell = 1; cell <= PuzzleRecord::kCellCount; ++cell)
+        building.SetFillGridCell(cell, ' ');
+    EXPECT_FALSE(TestBadWords(building, {}, list));
+    Put(building, 3, 2, 0, 1, "ZIG", true);
+    Put(building, 3, 6, 0, 1, "ZAG", true);
+    EXPECT_FALSE(TestBadWords(building, {}, list));
+
+    EXPECT_TRUE(found("ZORG"));
+    EXPECT_TRUE(found("GROZ"));
+    EXPECT_TRUE(found("ZAP"));
+    EXPECT_FALSE(found("ZIGZAG"));
+    EXPECT_FALSE(found("ZIGAZAG"));
+}
+
 TEST(GridWordSearch, EmptyEntriesNeverMatch) {
     OffensiveWordList list;
     ASSERT_TRUE(list.Add(""));

@@ -196,6 +196,50 @@ TEST_F(ExportCommand, LayoutOptionDrawsWithALayoutOfTheProgramFolder) {
     EXPECT_EQ(o.out, out + ": 11 x 8.5 inches\n");
 }
 
+TEST_F(ExportCommand, TheLayoutDecidesGridLinesAndColumnsUnlessAnOptionSays) {
+    // The settings ask for no grid lines and three columns. Of the shipped layouts, Classic
+    // (0) asks for grid lines and Clues Below (2) for two columns.
+    test::WriteBytes(settings, test::ReadBytes(settings) + "Use Grid=No\nNum Columns=3\n");
+    const std::string out = dir.File("P.PNG");
+    auto page = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"export", collection, "0",       "--settings", settings,
+                                         "--out",  out,        "--width", "300"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.status, 0) << o.err;
+        return QImage(QString::fromStdString(out));
+    };
+    const QImage classic = page({"--layout", "0"});
+    EXPECT_FALSE(classic.isNull());
+    EXPECT_TRUE(classic == page({"--layout", "0", "--use-grid"}));
+    EXPECT_FALSE(classic == page({"--layout", "0", "--no-use-grid"}));
+    // Forty words fill more than one column, so the number of columns shows.
+    PuzzleRecord many = test::SamplePuzzle();
+    for (int entry = 1; entry <= 40; ++entry) {
+        many.SetWord(entry, "WORD" + std::to_string(entry));
+        many.SetPlaced(entry, true);
+    }
+    many.SetWordCount(40);
+    test::WriteCollection(collection, {many});
+    const QImage cluesBelow = page({"--layout", "2"});
+    EXPECT_TRUE(cluesBelow == page({"--layout", "2", "--columns", "2"}));
+    EXPECT_FALSE(cluesBelow == page({"--layout", "2", "--columns", "3"}));
+
+    // A words/clues object asking for no columns is refused as the window refuses it.
+    PuzzleRecord none = test::SamplePuzzle();
+    ChangeObjects(none, PageObjectKind::WordsClues, [](PageObject& o) { o.SetColumns(0); });
+    test::WriteCollection(collection, {none});
+    const Outcome zero = RunCli({"export", collection, "0", "--out", out});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "vorlane export: Invalid number of columns specified.\n");
+    EXPECT_EQ(RunCli({"export", collection, "0", "--out", out, "--columns", "2"}).status, 0);
+
+    const Outcome both =
+        RunCli({"export", collection, "0", "--out", out, "--lower-case", "--no-lower-case"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "vorlane export: --lower-case and --no-lower-case exclude each other.\n");
+}
+
 // A PATH holding stand-ins for the CUPS tools; lp records its arguments.
 TEST_F(ExportCommand, HtmlTakesTheSettingsAndTheTextOptionsAndWritesItsJpegBeside) {
     test::WriteBytes(settings, "[Reports]\nPixel Width=400\nJPeg Compression Quality=80\n"
@@ -264,9 +308,10 @@ TEST_F(ExportCommand, TextTakesItsSpacingFromTheSettingsOrTheOptions) {
         std::vector<std::string> options;
         TextExportOptions expected;
     } cases[] = {
-        {{}, {3, 2, true}},
-        {{"--letter-spacing", "1"}, {1, 2, true}},
-        {{"--letter-spacing", "4", "--line-spacing", "1"}, {4, 1, true}},
+        // The puzzle's layout asks for capitals, which overrides the setting.
+        {{}, {3, 2, false}},
+        {{"--letter-spacing", "1", "--lower-case"}, {1, 2, true}},
+        {{"--letter-spacing", "4", "--line-spacing", "1"}, {4, 1, false}},
     };
     for (const Case& c : cases) {
         const std::string out = dir.File("PUZZLE.TXT");

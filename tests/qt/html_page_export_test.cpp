@@ -3,9 +3,11 @@
 #include "qt/html_page_export.h"
 #include "qt/page_fixture.h"
 #include "qt/page_renderer.h"
+#include "qt/qt_fonts.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,25 @@ TEST_F(HtmlPage, WritesThePageAndAJpegOfTheRequestedWidthBesideIt) {
         for (int x = 0; x < picture.width(); ++x)
             dark += qGray(picture.pixel(x, y)) < 128;
     EXPECT_GT(dark, 100);
+}
+
+TEST_F(HtmlPage, ABrowserFindsThePictureWhateverItsName) {
+    // A browser reads a page without a declared character set as Windows-1252 and resolves
+    // the picture's address against the page's own file address.
+    for (const char* name :
+         {"R\xC3\xA4tsel.html", "Gro\xC3\x9F und klein #1.htm", "\xE4\xB8\xAD\xE6\x96\x87.html"}) {
+        const std::string html = dir.File(name);
+        const HtmlPageExport::Result result =
+            HtmlPageExport::Write(html, Options(), renderer, 200, 60);
+        ASSERT_TRUE(result.PictureWritten) << name;
+        const QString page = PageText(test::ReadBytes(html));
+        const qsizetype start = page.indexOf(QStringLiteral("SRC=\"")) + 5;
+        const QString src = page.mid(start, page.indexOf(QLatin1Char('"'), start) - start);
+        const QUrl picture =
+            QUrl::fromLocalFile(QString::fromStdString(html)).resolved(QUrl(src, QUrl::StrictMode));
+        EXPECT_EQ(picture.toLocalFile().toStdString(), result.PicturePath) << name;
+        EXPECT_FALSE(QImage(picture.toLocalFile()).isNull()) << name;
+    }
 }
 
 TEST_F(HtmlPage, ThePictureKeepsTheZoomLimitsOfTheJpegExport) {

@@ -1,4 +1,5 @@
 #include "core/test_collections.h"
+#include "layouts/page_layout_record.h"
 #include "qt/bmp_writer.h"
 #include "qt/jpeg_writer.h"
 #include "qt/page_fixture.h"
@@ -12,6 +13,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <jpeglib.h>
 
 namespace vorlane {
@@ -65,6 +67,42 @@ TEST_F(PageExport, ThePageImageHasThePapersProportionsAndInkInTitleGridAndWords)
     EXPECT_GT(Ink(image, 300, 600), 0.02);
     EXPECT_GT(Ink(image, 900, 1000), 0.002);
     EXPECT_EQ(Ink(image, 0, 20), 0.0);
+}
+
+TEST_F(PageExport, ALayoutPictureWithAnAccentedNameIsFound) {
+    // The layout names the picture in Windows-1252, as records hold every text. On disk the
+    // name is UTF-8, or, for a file copied from an old medium, Windows-1252 bytes too.
+    const std::string recordName = dir.Path() + "/Bilder f\xFCr Sch\xFCler/K\xE4"
+                                                "fer.bmp";
+    const std::string diskNames[] = {
+        dir.Path() + "/Bilder f\xC3\xBCr Sch\xC3\xBCler/K\xC3\xA4"
+                     "fer.bmp",
+        recordName,
+    };
+    QImage blue(2, 2, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    for (const std::string& diskName : diskNames) {
+        const std::filesystem::path file(diskName);
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(BmpWriter::Write(diskName, blue, 24, 96));
+
+        PuzzleRecord puzzle = test::SamplePuzzle();
+        PageLayoutRecord layout(puzzle.PageLayout());
+        PageObject picture;
+        picture.SetKind(PageObjectKind::Bitmap);
+        picture.SetBounds({10, 10, 60, 60});
+        picture.SetTransparent(true); // tiled over the whole page
+        picture.SetBitmapFile(recordName);
+        ASSERT_TRUE(layout.AddObject(picture));
+        std::copy(layout.Data(), layout.Data() + PageLayoutRecord::kSize,
+                  puzzle.PageLayout().data());
+
+        RandomSource random(1);
+        const PageRenderer page(puzzle, Options(), random);
+        EXPECT_TRUE(page.Warnings().empty()) << page.Warnings().front().Text;
+        EXPECT_EQ(page.RenderImage(200).pixel(2, 2), qRgb(0, 0, 255));
+        std::filesystem::remove_all(file.parent_path());
+    }
 }
 
 TEST_F(PageExport, PictureWidthsFollowThePreviewsZoomLimits) {

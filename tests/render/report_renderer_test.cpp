@@ -126,6 +126,58 @@ TEST(ReportRenderer, PrintOptionsChooseTheObjects) {
               (std::vector<std::string>{"Animals", "CAT"}));
 }
 
+TEST(PrintOptions, ThePrintCopysLayoutOverridesGridCaseAndColumns) {
+    auto grid = [](bool lines, bool lower) {
+        PageObject o = MakeObject(PageObjectKind::PuzzleGrid, {100, 300, 600, 700});
+        o.SetTransparent(lines);
+        o.SetLowerCase(lower);
+        return o;
+    };
+    auto words = [](int columns) {
+        PageObject o = MakeObject(PageObjectKind::WordsClues, {100, 700, 800, 1000});
+        o.SetColumns(static_cast<std::int16_t>(columns));
+        return o;
+    };
+    const PageObject title = MakeObject(PageObjectKind::Title, {100, 100, 800, 200});
+    struct Case {
+        const char* Name;
+        std::vector<PageObject> Objects;
+        bool StoredGrid, StoredLower; // the settings before the layout is taken up
+        bool UseGrid, LowerCase;
+        int NumColumns;
+    } cases[] = {
+        {"no grid or list: settings, and 3 columns", {title}, true, true, true, true, 3},
+        {"no grid or list, settings off", {title}, false, false, false, false, 3},
+        {"grid asks for lines and lower case",
+         {grid(true, true), words(2)},
+         false,
+         false,
+         true,
+         true,
+         2},
+        {"grid asks for neither", {grid(false, false), words(1)}, true, true, false, false, 1},
+        {"the last of a kind decides",
+         {grid(true, false), words(4), grid(false, true), words(2)},
+         false,
+         false,
+         false,
+         true,
+         2},
+    };
+    for (const Case& c : cases) {
+        Settings settings = Settings::Defaults(".");
+        settings.UseGrid = c.StoredGrid;
+        settings.LowerCase = c.StoredLower;
+        settings.NumColumns = 7;
+        const PrintOptions options =
+            PrintOptions::ForPrintCopy(settings, MakePuzzle(c.Objects, {"CAT"}));
+        EXPECT_EQ(options.UseGrid, c.UseGrid) << c.Name;
+        EXPECT_EQ(options.LowerCase, c.LowerCase) << c.Name;
+        EXPECT_EQ(options.NumColumns, c.NumColumns) << c.Name;
+        EXPECT_EQ(options.WordOption, settings.WordOption) << c.Name;
+    }
+}
+
 // ---- title ----
 
 TEST(ReportRenderer, TitleShrinksToTheLargestSizeThatFits) {
