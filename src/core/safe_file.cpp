@@ -231,10 +231,11 @@ bool WriteJournal(const std::string& journalPath, const File& file, std::uint64_
     }
     File out = File::Adopt(fd);
     try {
-        // The journal holds the file's bytes; it is no more readable than the file.
+        // The journal holds the file's bytes: it is no more readable by others than the
+        // file, and always readable by the one who has to roll it back.
         struct stat st {};
         if (::fstat(file.Descriptor(), &st) == 0)
-            ::fchmod(fd, st.st_mode & 0666);
+            ::fchmod(fd, (st.st_mode & 0666) | 0600);
         std::string header(kJournalMagic, sizeof kJournalMagic);
         PutU64(header, oldLength);
         PutU64(header, offset);
