@@ -1,5 +1,5 @@
-// Collection files and their journals from outside: listing, reading every puzzle, and
-// rolling back whatever a journal beside the collection claims.
+// Collection files and their journals from outside: listing, reading every puzzle, reading
+// through whatever a journal beside the collection claims, and rolling that back.
 #include "fuzz_input.h"
 
 #include "core/collection_file.h"
@@ -8,6 +8,8 @@
 #include "core/safe_file.h"
 #include "shapes/shape_record.h"
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& path = fuzz::InputFile(nullptr, 0, ".VL3");
         std::string record(PuzzleRecord::kSize, 'x');
         AtomicWriteFile(path, record + record);
-        fuzz::InputFile(data + 1, size - 1, ".VL3-journal");
+        {
+            std::ofstream journal(JournalPath(path), std::ios::binary | std::ios::trunc);
+            journal.write(reinterpret_cast<const char*>(data + 1),
+                          static_cast<std::streamsize>(size - 1));
+        }
         try {
             CollectionFile file(path);
-            (void)file.Count();
+            (void)file.List();
+            PuzzleRecord read;
+            for (int n = 0; n < file.Count(); ++n)
+                file.Read(n, read);
         } catch (const IoError&) {
         }
+        try {
+            RecoverJournal(path);
+        } catch (const IoError&) {
+        }
+        std::remove(JournalPath(path).c_str());
         return 0;
     }
     const std::string& path = fuzz::InputFile(data, size, ".VL3");

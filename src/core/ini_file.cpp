@@ -1,9 +1,7 @@
 #include "core/ini_file.h"
 
+#include "core/io_error.h"
 #include "core/safe_file.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace vorlane {
 
@@ -89,14 +87,17 @@ std::string EncodeValue(std::string_view value) {
 } // namespace
 
 IniFile IniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        // Seen as it was before a save that a crash left unfinished.
+        File in = OpenForReading(path);
+        if (!in.IsOpen())
+            return {};
+        std::string bytes(static_cast<std::size_t>(in.Size()), '\0');
+        bytes.resize(in.ReadSomeAt(0, bytes.data(), bytes.size()));
+        return Parse(bytes);
+    } catch (const IoError&) {
         return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return {};
-    return Parse(bytes.str());
+    }
 }
 
 IniFile IniFile::Parse(std::string_view bytes) {

@@ -31,8 +31,9 @@ public:
 
     // The whole file with CRLF line ends.
     std::string Bytes() const;
-    // Replaces the file at path atomically. Returns false when the new file cannot be created;
-    // throws IoError when a later step fails, with the old file left whole.
+    // Replaces the content of the file at path (through its links), crash-safely where its
+    // folder allows it. Returns false when the file can be neither opened for writing nor
+    // created; throws IoError when a later step fails.
     bool Save(const std::string& path) const;
 
 private:

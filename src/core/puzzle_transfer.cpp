@@ -7,8 +7,6 @@
 #include "core/safe_file.h"
 #include "core/text.h"
 
-#include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -26,18 +24,10 @@ std::string AbsoluteNormal(const std::string& path) {
     return absolute.lexically_normal().string();
 }
 
-// A collection reached through a symbolic link is rewritten where it really lies, so the
-// link keeps pointing at it.
-std::string WherePathLies(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr)
-        return path;
-    return resolved;
-}
-
-// Writes a new collection at target: the complete records it held when keepTarget is set,
-// then the chosen records of source. Built beside the target and renamed over it, so the
-// target either holds the whole result or stays as it was.
+// Writes the chosen records of source at the end of the target's complete records when
+// keepTarget is set, or as the target's whole new content. The target either holds the
+// whole result or, wherever its folder allows a journal or a new file beside it, stays as
+// it was.
 TransferOutcome WriteTransfer(const std::string& sourcePath, const std::string& target,
                               const std::vector<int>& records, bool keepTarget) {
     File source = RecordFile(sourcePath, kRecordSize).OpenForReading();
@@ -49,29 +39,34 @@ TransferOutcome WriteTransfer(const std::string& sourcePath, const std::string& 
     for (int r : records)
         if (r < 0 || static_cast<std::uint64_t>(r) >= available)
             throw IoError::ReadBeyondEnd();
-
-    // An unfinished change left behind would otherwise be rolled back later over the new
-    // content.
-    RecoverJournal(target);
-    const std::string place = WherePathLies(target);
-    // A file the user may not write to is left alone, although a rename could replace it.
-    File old = File::Open(place, File::Mode::ReadWrite);
-    if (!old.IsOpen() && FileExists(place))
+    // Rewritten in place, the target would lose records before they were read.
+    if (!keepTarget && SameFile(sourcePath, target))
         return TransferOutcome::CannotOpenTarget;
-    const std::uint64_t kept = keepTarget && old.IsOpen() ? old.Size() / kRecordSize : 0;
+
+    // The kept records are counted after an unfinished change was rolled back.
+    const std::string place = FollowLinks(target);
+    RecoverJournal(place);
+    std::uint64_t kept = 0;
+    {
+        File old = File::Open(place, File::Mode::ReadWrite);
+        // A file the user may not write to is left alone.
+        if (!old.IsOpen() && FileExists(place))
+            return TransferOutcome::CannotOpenTarget;
+        kept = keepTarget && old.IsOpen() ? old.Size() / kRecordSize : 0;
+    }
     if (kept + records.size() > static_cast<std::uint64_t>(CollectionFile::kMaxRecords))
         return TransferOutcome::Full;
 
-    const bool written = AtomicRewrite(place, [&](File& out) {
-        // A torn last record of the target is left out, as an append writes over it.
-        if (kept > 0)
-            out.CopyFrom(old, 0, kept * kRecordSize, 0);
-        std::uint64_t at = kept * kRecordSize;
-        for (int r : records) {
-            out.CopyFrom(source, static_cast<std::uint64_t>(r) * kRecordSize, kRecordSize, at);
-            at += kRecordSize;
-        }
-    });
+    // A torn last record of the target is left out, as an append writes over it.
+    const std::uint64_t start = kept * kRecordSize;
+    const bool written = RewriteFile(
+        place, start, start + records.size() * kRecordSize, [&](File& out, const File&) {
+            std::uint64_t at = start;
+            for (int r : records) {
+                out.CopyFrom(source, static_cast<std::uint64_t>(r) * kRecordSize, kRecordSize, at);
+                at += kRecordSize;
+            }
+        });
     return written ? TransferOutcome::Done : TransferOutcome::CannotOpenTarget;
 }
 

@@ -29,13 +29,15 @@ enum class TransferOutcome { Done, CannotOpenSource, CannotOpenTarget, Full };
 // Appends the records (in the order given) of source to the collection at target, which is
 // created when it does not exist. CannotOpenTarget when it can be neither opened nor
 // created; Full (nothing appended) when the target cannot take them all. The target either
-// gains all of them or keeps what it held.
+// gains all of them or, wherever its folder allows a new file or a journal beside it, keeps
+// what it held.
 TransferOutcome ImportPuzzles(const std::string& source, const std::string& target,
                               const std::vector<int>& records);
 
 // Writes the records (in the order given) of current into a new collection at target,
-// replacing what it held. The new collection is built beside the target and renamed over
-// it, so a failure part way leaves the old target whole instead of empty or half written.
+// replacing what it held; CannotOpenTarget when target is current itself. A failure part way
+// leaves the old target whole instead of empty or half written, wherever the target's folder
+// allows a new file or a journal beside it.
 TransferOutcome ExportPuzzles(const std::string& current, const std::string& target,
                               const std::vector<int>& records);
 

@@ -8,8 +8,7 @@
 namespace vorlane {
 
 File RecordFile::OpenForReading() const {
-    RecoverJournal(m_path);
-    return File::Open(m_path, File::Mode::ReadOnly);
+    return vorlane::OpenForReading(m_path);
 }
 
 std::int64_t RecordFile::Count() const {
@@ -30,10 +29,11 @@ bool RecordFile::Read(std::int64_t n, void* data) const {
 }
 
 File RecordFile::OpenForWriting() {
-    RecoverJournal(m_path);
-    File file = File::Open(m_path, File::Mode::ReadWrite);
+    const std::string real = FollowLinks(m_path);
+    RecoverJournal(real);
+    File file = File::Open(real, File::Mode::ReadWrite);
     if (!file.IsOpen())
-        file = File::Create(m_path);
+        file = File::Create(real);
     return file;
 }
 
@@ -65,28 +65,25 @@ SaveResult RecordFile::Replace(std::int64_t n, std::string_view record) {
 
 bool RecordFile::Delete(std::int64_t n) {
     RecoverJournal(m_path);
-    File file = File::Open(m_path, File::Mode::ReadWrite);
-    if (!file.IsOpen())
-        return false;
-    const auto count = static_cast<std::int64_t>(file.Size() / m_recordSize);
-    if (n < 0 || n >= count)
+    std::uint64_t count = 0;
+    {
+        File file = File::Open(m_path, File::Mode::ReadWrite);
+        if (!file.IsOpen())
+            return false;
+        count = file.Size() / m_recordSize;
+    }
+    if (n < 0 || static_cast<std::uint64_t>(n) >= count)
         return false;
     const std::uint64_t at = static_cast<std::uint64_t>(n) * m_recordSize;
-    const std::uint64_t after = static_cast<std::uint64_t>(count - 1 - n) * m_recordSize;
-    bool written = AtomicRewrite(m_path, [&](File& out) {
-        if (at > 0)
-            out.CopyFrom(file, 0, at, 0);
+    const std::uint64_t after = (count - 1) * m_recordSize - at;
+    // The records after n move up by one; a torn tail is cut off with the last slot.
+    return RewriteFile(m_path, at, at + after, [&](File& out, const File& old) {
         if (after > 0)
-            out.CopyFrom(file, at + m_recordSize, after, at);
+            out.CopyFrom(old, at + m_recordSize, after, at);
     });
-    // The old file could be opened but no new one made beside it: that is a failed delete.
-    if (!written)
-        throw IoError::FromErrno(errno);
-    return true;
 }
 
 bool RecordFile::CreateEmpty() {
-    RecoverJournal(m_path);
     return AtomicWriteFile(m_path, {});
 }
 

@@ -17,9 +17,10 @@ enum class SaveResult {
 
 // A file that is a bare sequence of fixed-size records: collections, shapes and page
 // layouts. Every operation opens the file by its path and closes it before returning.
-// Changes are crash-safe: an append or replace is journaled, a delete writes a new file
-// and renames it over the old one, and each operation first rolls back a change that an
-// earlier run left unfinished.
+// Changes are crash-safe where the file's folder allows it: an append or replace is
+// journaled, a delete writes a new file and renames it over the old one (or is journaled in
+// place when a rename would not keep the file's identity), and each change first rolls back
+// a change that an earlier run left unfinished. Reading changes nothing.
 class RecordFile {
 public:
     RecordFile(std::string path, std::size_t recordSize)
@@ -28,8 +29,8 @@ public:
     const std::string& Path() const { return m_path; }
     std::size_t RecordSize() const { return m_recordSize; }
 
-    // Opens the file read-only after rolling back an unfinished change; unopened when the
-    // file cannot be opened.
+    // Opens the file read-only as it stood before an unfinished change, without changing
+    // anything; unopened when the file cannot be opened.
     File OpenForReading() const;
     // Number of complete records; 0 when the file cannot be opened.
     std::int64_t Count() const;

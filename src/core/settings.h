@@ -154,7 +154,8 @@ std::string SettingsFilePath(const std::string& startDir);
 Settings LoadSettings(const std::string& path, const std::string& startDir);
 
 // Writes every key into the file at path, keeping the keys and sections it does not know.
-// The file is replaced atomically; false means it could not be written and is as it was.
+// The file (through its links) keeps its owner and permissions; false means it could not be
+// written, and it is then as it was wherever its folder allows a crash-safe save.
 bool SaveSettings(const Settings& settings, const std::string& path);
 
 } // namespace vorlane

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace vorlane {
@@ -65,36 +66,58 @@ std::vector<Operation> Operations() {
     };
 }
 
-class CollectionCrashTest : public ::testing::TestWithParam<std::size_t> {
+// The operation, and whether the collection has a second hard link, which makes a rewrite
+// change the file in place under a journal instead of renaming a new file over it.
+class CollectionCrashTest : public ::testing::TestWithParam<std::tuple<std::size_t, bool>> {
 protected:
     void TearDown() override { SetWriteFaultHook(nullptr); }
 
     // Lays out the old file; a new file that does not exist yet counts as an empty one.
     void Prepare(const Operation& op) {
+        ::unlink(second.c_str());
         if (!op.before.empty() || std::string(op.name) != "append to a new file")
             test::WriteCollection(path, op.before);
         else
             ::unlink(path.c_str());
+        if (HardLinked() && FileExists(path)) {
+            ASSERT_EQ(::link(path.c_str(), second.c_str()), 0);
+        }
     }
 
-    // What the next command sees, after it rolled back anything left unfinished.
+    bool HardLinked() const { return std::get<1>(GetParam()); }
+    const Operation Op() const { return Operations()[std::get<0>(GetParam())]; }
+
+    // What a reader sees, which must be what the next change leaves after rolling back
+    // anything left unfinished.
     std::string Seen() {
-        CollectionFile(path).Count();
-        return FileExists(path) ? ReadBytes(path) : std::string();
+        std::string read;
+        if (File file = OpenForReading(path); file.IsOpen()) {
+            read.resize(static_cast<std::size_t>(file.Size()));
+            file.ReadAt(0, read.data(), read.size());
+        }
+        RecoverJournal(path);
+        std::string seen = FileExists(path) ? ReadBytes(path) : std::string();
+        EXPECT_TRUE(SameBytes(read, seen)) << "the reader saw other bytes";
+        if (HardLinked() && FileExists(second)) {
+            EXPECT_TRUE(SameBytes(ReadBytes(second), seen)) << "the hard link lost the change";
+        }
+        return seen;
     }
 
     // No journal or half-written file is left beside the collection.
     bool OnlyTheCollection() const {
         std::vector<std::string> entries = dir.Entries();
+        std::erase(entries, "SECOND.VL3");
         return entries.empty() || entries == std::vector<std::string>{"PUZZLES.VL3"};
     }
 
     test::TempDir dir;
     std::string path = dir.File("PUZZLES.VL3");
+    std::string second = dir.File("SECOND.VL3");
 };
 
 TEST_P(CollectionCrashTest, DyingAtAnyWriteStepLeavesOldOrNew) {
-    const Operation op = Operations()[GetParam()];
+    const Operation op = Op();
     const std::string before = Bytes(op.before);
     const std::string after = Bytes(op.after);
     int stops = 0;
@@ -136,7 +159,7 @@ TEST_P(CollectionCrashTest, DyingAtAnyWriteStepLeavesOldOrNew) {
 }
 
 TEST_P(CollectionCrashTest, FailingAtAnyWriteStepIsReportedAndKeepsOldOrIsDone) {
-    const Operation op = Operations()[GetParam()];
+    const Operation op = Op();
     const std::string before = Bytes(op.before);
     const std::string after = Bytes(op.after);
     int reportedFailures = 0;
@@ -173,9 +196,12 @@ TEST_P(CollectionCrashTest, FailingAtAnyWriteStepIsReportedAndKeepsOldOrIsDone) 
     EXPECT_GE(reportedFailures, 3) << op.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChange, CollectionCrashTest, ::testing::Range<std::size_t>(0, 5),
+INSTANTIATE_TEST_SUITE_P(EveryChange, CollectionCrashTest,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 5), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = Operations()[info.param].name;
+                             std::string name = Operations()[std::get<0>(info.param)].name;
+                             if (std::get<1>(info.param))
+                                 name += " hard linked";
                              for (char& c : name)
                                  if (c == ' ')
                                      c = '_';

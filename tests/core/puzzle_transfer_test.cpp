@@ -147,6 +147,18 @@ TEST_F(Transfer, ExportThroughALinkRewritesTheLinkedFile) {
     EXPECT_EQ(ReadBytes(target), Records({kA}));
 }
 
+// Rewritten in place (here through a second hard link), the current collection would be
+// overwritten before its chosen records were read.
+TEST_F(Transfer, ExportRefusesTheCurrentCollectionItselfUnderAnyName) {
+    const std::string second = dir.File("SECOND.VL3");
+    fs::create_hard_link(source, second);
+    for (const std::string& spelling : {source, second, dir.Path() + "/./SOURCE.VL3"}) {
+        EXPECT_EQ(ExportPuzzles(source, spelling, {2, 0}), TransferOutcome::CannotOpenTarget)
+            << spelling;
+        EXPECT_EQ(ReadBytes(source), Records({kC, kA, kB})) << spelling;
+    }
+}
+
 TEST_F(Transfer, AFailingWriteLeavesTheOldTargetWhole) {
     WriteCollection(target, {kOld});
     for (WriteStep failing : {WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
