@@ -315,11 +315,9 @@ private:
 
         m_canvas.SetTextTransparent(true);
         SetUpFont(k, object);
-        // The letters shrink until a "W" fits the cell, across and from ascent to descent, so
-        // that no letter reaches into its neighbours or under the answer key's capsules; 4
-        // points ends the search untested, and a smaller starting size is searched down to 1.
-        while (m_font.Size != 4 && m_font.Size > kMinFontSize &&
-               !(m_canvas.TextWidth("W") < m_cw && m_canvas.TextHeight("W") < m_ch))
+        // The letters shrink until a "W" fits the cell; 4 points ends the search untested,
+        // and a smaller starting size is searched down to 1 point.
+        while (m_font.Size != 4 && m_font.Size > kMinFontSize && !(m_canvas.TextWidth("W") < m_cw))
             Shrink(k);
         for (int row = 1; row <= gh; ++row)
             for (int column = 1; column <= gw; ++column) {

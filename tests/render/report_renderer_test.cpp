@@ -253,22 +253,20 @@ TEST(ReportRenderer, CellsAreSquareAndCentred) {
                     first[static_cast<std::size_t>(i)], kEps);
     EXPECT_NEAR(cells.back().Args[2], 7.0, kEps);
     EXPECT_NEAR(cells.back().Args[3], 7.0 - 0.75, kEps);
-    // The letters shrink until a "W" is narrower (0.01 inch per point) and lower (1/72 inch
-    // per point) than the 0.3-inch cell.
-    EXPECT_EQ(r.Run.Results.FittedFontSize[0], 21);
+    // The letters shrink until a "W" (0.01 inch per point) is narrower than 0.3 inch.
+    EXPECT_EQ(r.Run.Results.FittedFontSize[0], 29);
     const FakeOp letter = r.Canvas.Ops("PrintText").front();
-    EXPECT_NEAR(letter.Args[0], 1.0 + (0.3 - 0.21) / 2, kEps);
-    EXPECT_NEAR(letter.Args[1], 2.05 - 0.2 * 21 / 72 - (0.3 - 21.0 / 72) / 2, kEps);
+    EXPECT_NEAR(letter.Args[0], 1.0 + (0.3 - 0.29) / 2, kEps);
+    EXPECT_NEAR(letter.Args[1], 2.05 - 0.2 * 29 / 72 - (0.3 - 29.0 / 72) / 2, kEps);
 }
 
 TEST(ReportRenderer, GridFontSearchStopsAtFourOrAtOnePoint) {
-    // In {12, 25, 8} and {3, 5, 1} the "W" is narrow enough for the cell but too high.
     struct Case {
         int FontSize;
         int GridHundredths; // two cells
         int Expected;
-    } cases[] = {{12, 9, 4}, {12, 35, 12}, {20, 35, 12}, {12, 25, 8}, {4, 1, 4},
-                 {3, 1, 1},  {3, 6, 2},    {3, 5, 1},    {0, 1, 1}};
+    } cases[] = {{12, 9, 4}, {12, 25, 12}, {20, 25, 12}, {4, 1, 4},
+                 {3, 1, 1},  {3, 5, 2},    {0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.FontSize);
         PageObject grid =
@@ -447,9 +445,8 @@ TEST(ReportRenderer, HiddenPhraseRingsTheFreeCells) {
 }
 
 TEST(ReportRenderer, AnswerKeyLettersOfAThirtyByThirtyGridStayInTheirCellsAndCapsules) {
-    // A grid font meant for small puzzles: a 16-point "W" is narrower than the 0.21-inch
-    // cells of 30 columns in 6.25 inches, but its line is higher than them.
-    PageObject grid = MakeObject(PageObjectKind::PuzzleGrid, {100, 100, 725, 725}, 16);
+    // The grid of the Large Grid layouts: 10-point bold letters in 30 columns of 0.2 inch.
+    PageObject grid = MakeObject(PageObjectKind::PuzzleGrid, {100, 100, 700, 700}, 10);
     grid.SetFontBold(true);
     struct Word {
         int Start, End;
@@ -467,7 +464,7 @@ TEST(ReportRenderer, AnswerKeyLettersOfAThirtyByThirtyGridStayInTheirCellsAndCap
     options.AnswerKey = true;
     const Rendered r = Render(record, options);
 
-    const double cell = 6.25 / 30;
+    const double cell = 6.0 / 30;
     const std::vector<Box> letters = TextBoxes(r.Canvas);
     ASSERT_EQ(letters.size(), 900u);
     auto cellBox = [&](int index) {

@@ -2,6 +2,7 @@
 // long word or clue list: the letters stay readable inside their cells, the list stays
 // readable and no entry is left out.
 
+#include "core/settings.h"
 #include "layouts/page_layout_file.h"
 #include "render/page_objects.h"
 #include "render/render_fixture.h"
@@ -89,9 +90,9 @@ TEST(BigPuzzlePagesTest, ThirtyByThirtyGridAndLongListsStayReadable) {
                 record.SetClue(i, ClueOf(c.Length));
         SetLayout(record, *layout);
         // The print options as the print window starts them from the layout.
-        PrintOptions options;
-        options.NumColumns = layout->Object(listObject).Columns();
-        options.UseGrid = layout->Object(gridObject).Transparent();
+        PrintOptions options = PrintOptions::ForPrintCopy(Settings::Defaults("."), record);
+        EXPECT_EQ(options.NumColumns, layout->Object(listObject).Columns());
+        EXPECT_TRUE(options.UseGrid);
         options.WordOption = c.Clues ? 2 : 1;
         const Rendered r = Render(record, options);
         const RenderResults& results = r.Run.Results;
