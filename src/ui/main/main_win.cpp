@@ -210,8 +210,11 @@ void TMainWin::BuildClientArea() {
             ShowPuzzleBox();
         EnableDisable();
     });
-    connect(m_puzzleBox, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_lists.SelectPuzzle(row);
+    // The commands follow the highlighted title, not the current row: Ctrl+click or
+    // Ctrl+Space clears the highlight and leaves the current row where it was.
+    connect(m_puzzleBox, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = m_puzzleBox->selectedItems();
+        m_lists.SelectPuzzle(selected.isEmpty() ? -1 : m_puzzleBox->row(selected.front()));
         EnableDisable();
     });
     connect(m_puzzleBox, &QListWidget::itemDoubleClicked, this,
@@ -577,8 +580,10 @@ void TMainWin::PrintPuzzle() {
 }
 
 void TMainWin::NewGroup() {
+    // No file is proposed: the current one would be a single confirmation away from being
+    // emptied.
     FileDialogRequest request{QStringLiteral("Create New Puzzle Group"), kCollectionFilter,
-                              QStringLiteral("VL3"), FromPath(CurrentPath()), true};
+                              QStringLiteral("VL3"), QString(), true};
     const auto chosen = m_context.prompter->SaveFile(request);
     if (!chosen)
         return;
@@ -880,10 +885,14 @@ void TMainWin::CheckForOldVersions() {
 }
 
 void TMainWin::showEvent(QShowEvent* event) {
-    ReLayout();
-    ApplyFonts(this, m_context.fonts);
-    DoCaption();
-    EnableDisable();
+    // Only the program's own showing lays the window out and centres it; restoring it from
+    // the task bar (a spontaneous show) leaves it where the user put it.
+    if (!event->spontaneous()) {
+        ReLayout();
+        ApplyFonts(this, m_context.fonts);
+        DoCaption();
+        EnableDisable();
+    }
     QMainWindow::showEvent(event);
 }
 

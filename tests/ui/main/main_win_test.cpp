@@ -172,6 +172,39 @@ TEST_F(MainWinTest, PuzzleCommandsAreEnabledExactlyWithASelectedTitle) {
     EXPECT_TRUE(PuzzleCommandsEnabled(false));
 }
 
+TEST_F(MainWinTest, ClearingTheHighlightOfATitleDisablesItsCommands) {
+    Start();
+    auto* list = Find<QListWidget>(window.get(), "puzzleListBox");
+    ASSERT_EQ(Current("puzzleListBox"), QStringLiteral("Cat"));
+    // Ctrl+click on the highlighted title clears the highlight; the current row stays.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(PuzzleCommandsEnabled(false));
+    // A command reached some other way asks for a selection instead of acting on Cat.
+    window->DeletePuzzle();
+    EXPECT_EQ(prompter.Last().text,
+              QStringLiteral("No puzzle selected.  Please select a puzzle first."));
+    EXPECT_EQ(Titles(start.File("A.VL3")).size(), 4u);
+
+    // From the keyboard: Ctrl+Space highlights the current title and clears it again, and
+    // an arrow key highlights the next one.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Current("puzzleListBox"), QStringLiteral("Cat"));
+    EXPECT_TRUE(PuzzleCommandsEnabled(true));
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(PuzzleCommandsEnabled(false));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Current("puzzleListBox"), QStringLiteral("Zebra"));
+    EXPECT_TRUE(PuzzleCommandsEnabled(true));
+    prompter.AnswerNo();
+    Trigger("deletePuzzleAction");
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Are you sure you want to delete Zebra?"));
+}
+
 TEST_F(MainWinTest, PuzzleCommandsWithoutSelectionSayNoPuzzleSelected) {
     WriteCollection(start.File("B.VL3"), {Generated("Sport", "Golf")});
     Start();
@@ -217,6 +250,8 @@ TEST_F(MainWinTest, NewCollectionEmptiesTheChosenFileAndOffersTheFirstPuzzle) {
     ASSERT_EQ(prompter.History().front().kind, ScriptedPrompter::Kind::SaveFile);
     EXPECT_EQ(prompter.History().front().request.Title, QStringLiteral("Create New Puzzle Group"));
     EXPECT_TRUE(prompter.History().front().request.ConfirmOverwrite);
+    // Not preset to the current collection, one confirmation away from emptying it.
+    EXPECT_TRUE(prompter.History().front().request.InitialPath.isEmpty());
     EXPECT_EQ(ReadBytes(start.File("OLD.VL3")).size(), 0u);
     EXPECT_TRUE(Items("categoryListBox").isEmpty());
     EXPECT_TRUE(Items("puzzleListBox").isEmpty());
@@ -243,6 +278,9 @@ TEST_F(MainWinTest, OpenRefusesOtherExtensionsAndTakesAnyVl3) {
 
     prompter.NextFile(QString::fromStdString(start.File("PUZZLES.TXT")));
     Trigger("openCollectionAction");
+    // Open, unlike New collection, is preset to the current collection.
+    EXPECT_EQ(prompter.History().front().request.InitialPath,
+              QString::fromStdString(start.File("A.VL3")));
     EXPECT_EQ(prompter.Last().text,
               QStringLiteral("The file selected is not a valid Word Search file."));
     EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
@@ -347,6 +385,23 @@ TEST_F(MainWinTest, ScreenSizeRelaysTheWindowOutFromItsDesignEachTime) {
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("screenSize640Action"))->isChecked());
     // Centred, 10 pixels above the middle.
     EXPECT_EQ(window->y(), (1024 - window->height()) / 2 - TMainWin::kTopOffset);
+}
+
+TEST_F(MainWinTest, RestoringTheMinimizedWindowKeepsItsPlaceAndLayout) {
+    Start();
+    Trigger("screenSize800Action");
+    const QSize size = window->size();
+    const QRect box = Find<QListWidget>(window.get(), "puzzleListBox")->geometry();
+    window->move(37, 51); // the user moved it
+    const QPoint moved = window->pos();
+    for (int i = 0; i < 3; ++i) {
+        window->setWindowState(Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
+        vorlane::testing::ProcessEvents();
+        EXPECT_EQ(window->pos(), moved) << "restore " << i;
+    }
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(Find<QListWidget>(window.get(), "puzzleListBox")->geometry(), box);
 }
 
 TEST_F(MainWinTest, NewModifyCopyAndPrintPrepareTheWorkingRecord) {
