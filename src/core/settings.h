@@ -148,6 +148,8 @@ std::string SettingsFilePath(const std::string& startDir);
 
 // Reads every key; a key or file that is missing gives the key's default, without a message.
 Settings LoadSettings(const std::string& path, const std::string& startDir);
+// True when the settings file at path names a current collection ("Last Group").
+bool NamesCurrentCollection(const std::string& path);
 
 // Writes every key into the file at path, keeping the keys and sections it does not know.
 // The file is replaced atomically; false means it could not be written and is as it was.

@@ -87,13 +87,13 @@ TMainWin::TMainWin(AppContext& context, MainWinOptions options, QWidget* parent)
 
     // Start-up, in its order: settings, spelling and thesaurus files, the menus that show
     // settings, the current collection, the scale, the layout store, the old files.
-    const bool firstStart = !FileExists(m_context.SettingsPath());
+    // A new user starts in a folder without collections. The start directory is given its
+    // own copy of the sample collection, which the default rule then makes current; the
+    // program directory's file is never made current, so the user's changes cannot go into
+    // the shipped file. Without a copy the current collection is DEFAULT.VL3, empty.
+    if (!NamesCurrentCollection(m_context.SettingsPath()))
+        CopySampleCollection(m_context.ProgramFile("SAMPLE.VL3"), m_context.startDir);
     m_context.settings = LoadSettings(m_context.SettingsPath(), m_context.startDir);
-    // A new user of an installed program starts in a folder without collections: the sample
-    // collection of the program directory is shown then, instead of an empty list.
-    const std::string shippedSample = m_context.ProgramFile("SAMPLE.VL3");
-    if (firstStart && !FileExists(m_context.settings.LastGroup) && FileExists(shippedSample))
-        m_context.settings.LastGroup = shippedSample;
     m_context.fonts = FontsFromSettings(m_context.settings);
     SetLanguageMenus();
     m_backgroundAction->setChecked(m_context.settings.BackgroundBitmap);

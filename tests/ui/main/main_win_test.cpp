@@ -702,22 +702,82 @@ TEST_F(MainWinTest, ACollectionNamedAtStartIsOpenedWithItsFirstPuzzleSelected) {
     EXPECT_EQ(window->CurrentPath(), start.File("B.VL3"));
 }
 
-TEST_F(MainWinTest, AFirstStartWithoutCollectionsShowsTheShippedSample) {
-    WriteCollection(context.ProgramFile("SAMPLE.VL3"), {Generated("Samples", "First")});
+TEST_F(MainWinTest, AFirstStartShowsTheSampleAsTheUsersOwnCopy) {
+    WriteCollection(context.ProgramFile("SAMPLE.VL3"),
+                    {Generated("Samples", "First"), Generated("Samples", "Second")});
+    const std::string shipped = ReadBytes(context.ProgramFile("SAMPLE.VL3"));
     std::filesystem::remove(start.File("A.VL3"));
     window = std::make_unique<TMainWin>(context, options); // no settings file yet
     window->show();
-    EXPECT_EQ(window->CurrentPath(), context.ProgramFile("SAMPLE.VL3"));
-    EXPECT_EQ(Items("puzzleListBox"), L({"First"}));
+    EXPECT_EQ(window->CurrentPath(), start.File("SAMPLE.VL3"));
+    EXPECT_EQ(Items("puzzleListBox"), L({"First", "Second"}));
 
-    // Once settings exist, the current collection is what they say, even when missing.
+    // The user's changes go into the copy; the shipped file stays as it was.
+    prompter.AnswerYes();
+    Trigger("deletePuzzleAction");
+    EXPECT_EQ(Titles(start.File("SAMPLE.VL3")), (std::vector<std::string>{"Second"}));
+    EXPECT_TRUE(ReadBytes(context.ProgramFile("SAMPLE.VL3")) == shipped);
+
+    // The next start keeps the copy as the user left it.
     window->close();
     window = std::make_unique<TMainWin>(context, options);
-    EXPECT_EQ(window->CurrentPath(), context.ProgramFile("SAMPLE.VL3"));
+    EXPECT_EQ(window->CurrentPath(), start.File("SAMPLE.VL3"));
+    EXPECT_EQ(Titles(start.File("SAMPLE.VL3")), (std::vector<std::string>{"Second"}));
+
+    // Settings that name a collection get no sample, even when that collection is missing.
+    std::filesystem::remove(start.File("SAMPLE.VL3"));
     settings.LastGroup = start.File("GONE.VL3");
     window.reset();
     Start();
     EXPECT_EQ(window->CurrentPath(), start.File("GONE.VL3"));
+    EXPECT_FALSE(std::filesystem::exists(start.File("SAMPLE.VL3")));
+}
+
+TEST_F(MainWinTest, TheSampleIsCopiedOnlyIntoAStartDirectoryWithoutCollections) {
+    WriteCollection(context.ProgramFile("SAMPLE.VL3"), {Generated("Samples", "Shipped")});
+    struct Case {
+        const char* what;
+        const char* startFiles;  // collections already in the start directory: D, S or both
+        const char* settingsIni; // the settings file, or nullptr for none
+        bool startWritable;
+        bool shippedPresent;
+        const char* current; // file name of the current collection in the start directory
+        QStringList titles;
+    } cases[] = {
+        {"settings without a current collection", "", "[Misc]\r\nShow Tips=No\r\n", true, true,
+         "SAMPLE.VL3", L({"Shipped"})},
+        {"DEFAULT.VL3 present", "D", nullptr, true, true, "DEFAULT.VL3", L({"Mine"})},
+        {"the user's own SAMPLE.VL3", "S", nullptr, true, true, "SAMPLE.VL3", L({"Mine"})},
+        {"both present", "DS", nullptr, true, true, "DEFAULT.VL3", L({"Mine"})},
+        {"no shipped sample", "", nullptr, true, false, "DEFAULT.VL3", {}},
+        {"a start directory that cannot take the copy",
+         "",
+         nullptr,
+         false,
+         true,
+         "DEFAULT.VL3",
+         {}},
+    };
+    for (const Case& c : cases) {
+        TempDir folder;
+        AppContext caseContext = context;
+        caseContext.startDir = c.startWritable ? folder.Path() : folder.Path() + "/gone";
+        const std::string startDir = caseContext.startDir;
+        if (!c.shippedPresent)
+            caseContext.programDir = folder.Path();
+        if (std::strchr(c.startFiles, 'D'))
+            WriteCollection(startDir + "/DEFAULT.VL3", {Generated("Own", "Mine")});
+        if (std::strchr(c.startFiles, 'S'))
+            WriteCollection(startDir + "/SAMPLE.VL3", {Generated("Own", "Mine")});
+        if (c.settingsIni)
+            WriteBytes(SettingsFilePath(startDir), c.settingsIni);
+        window = std::make_unique<TMainWin>(caseContext, options);
+        window->show();
+        EXPECT_EQ(window->CurrentPath(), startDir + "/" + c.current) << c.what;
+        EXPECT_EQ(Items("puzzleListBox"), c.titles) << c.what;
+        EXPECT_TRUE(prompter.Messages().empty()) << c.what;
+        window.reset();
+    }
 }
 
 TEST_F(MainWinTest, ListsFollowAChangedTitleAfterReloading) {
