@@ -1,8 +1,13 @@
 #include "core/directories.h"
 
+#include "core/io_error.h"
+#include "core/safe_file.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include <unistd.h>
@@ -108,6 +113,25 @@ std::string ProgramDirectory() {
     if (error)
         exe = fs::current_path(error) / "vorlane98";
     return ProgramDirectory(exe.string(), ProgramEnvironment::FromProcess());
+}
+
+bool CopySampleCollection(const std::string& shippedSample, const std::string& startDir) {
+    const std::string sample = startDir + "/SAMPLE.VL3";
+    if (Exists(sample) || Exists(startDir + "/DEFAULT.VL3"))
+        return false;
+    std::ifstream in(shippedSample, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return false;
+    // A new file with the user's own permissions (an installed sample may be read-only),
+    // written whole or not at all.
+    try {
+        return AtomicWriteFile(sample, bytes);
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 double ScaleFactor(int windowSize, int screenWidth, int screenHeight) {

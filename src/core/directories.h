@@ -28,6 +28,12 @@ std::string ProgramDirectory(const std::string& exePath, const ProgramEnvironmen
 // The same for this process, from /proc/self/exe and the real environment.
 std::string ProgramDirectory();
 
+// Gives a start directory without collections the user's own copy of the shipped sample
+// collection: copies shippedSample to SAMPLE.VL3 there when the folder holds neither
+// SAMPLE.VL3 nor DEFAULT.VL3. True when the copy was made; false when there was nothing to
+// do or it could not be made, and then nothing is left behind.
+bool CopySampleCollection(const std::string& shippedSample, const std::string& startDir);
+
 // The scale factor that a "Window Size" setting gives on a screen of that size.
 double ScaleFactor(int windowSize, int screenWidth, int screenHeight);
 

@@ -1,5 +1,6 @@
 #include "core/puzzle_transfer.h"
 
+#include "core/bytes.h"
 #include "core/collection_file.h"
 #include "core/io_error.h"
 #include "core/puzzle_record.h"
@@ -84,13 +85,25 @@ bool SameFile(const std::string& a, const std::string& b) {
     return AbsoluteNormal(a) == AbsoluteNormal(b);
 }
 
-std::vector<TransferEntry> TransferList(const std::string& path) {
-    std::vector<TransferEntry> entries;
-    CollectionListing listing = CollectionFile(path).List();
-    entries.reserve(listing.TitleList.size());
-    for (TitleEntry& entry : listing.TitleList)
-        entries.push_back({std::move(entry.Title), KeyRecord(entry.Key)});
-    return entries;
+TransferListing TransferList(const std::string& path) {
+    TransferListing listing;
+    File file = RecordFile(path, kRecordSize).OpenForReading();
+    if (!file.IsOpen())
+        return listing;
+    const std::uint64_t size = file.Size();
+    const std::uint64_t count = size / kRecordSize;
+    listing.Damaged = size % kRecordSize != 0;
+    // Record numbers are ints; no collection the program can use comes near that.
+    if (count > static_cast<std::uint64_t>(INT_MAX))
+        throw IoError("The file holds more puzzles than can be listed.");
+    listing.Entries.reserve(static_cast<std::size_t>(count));
+    unsigned char title[PuzzleRecord::kTitleCapacity + 1];
+    for (std::uint64_t r = 0; r < count; ++r) {
+        file.ReadAt(r * kRecordSize + PuzzleRecord::kTitleOffset, title, sizeof title);
+        listing.Entries.push_back(
+            {bytes::GetShortString(title, PuzzleRecord::kTitleCapacity), static_cast<int>(r)});
+    }
+    return listing;
 }
 
 TransferOutcome ImportPuzzles(const std::string& source, const std::string& target,
@@ -110,6 +123,14 @@ Message NotValidVorlaneFile() {
 }
 Message SameAsCurrentFile() {
     return Error("Import File cannot be the same as the currently open file.");
+}
+Message ExportSameAsCurrentFile() {
+    return Error("Export File cannot be the same as the currently open file.");
+}
+Message DamagedFileListed() {
+    return Message{"The end of this file is damaged and could not be read.  Only the puzzles "
+                   "before the damage are listed.",
+                   "Warning"};
 }
 Message NoneSelectedForImport() {
     return Error("No puzzles have been selected for import.");

@@ -20,9 +20,17 @@ struct TransferEntry {
     int Record = 0;
 };
 
-// Every record's title with its record number, in file order. A file that cannot be opened
-// lists nothing; a damaged file throws IoError.
-std::vector<TransferEntry> TransferList(const std::string& path);
+// What a transfer window lists: every complete record's title with its record number, in
+// file order, and whether the file ends in a torn record that could not be read.
+struct TransferListing {
+    std::vector<TransferEntry> Entries;
+    bool Damaged = false;
+};
+
+// Lists a collection for moving its puzzles. A file that cannot be opened lists nothing. A
+// torn last record is left out and marked Damaged, so that the puzzles before it can still
+// be moved; a failure to read after opening throws IoError.
+TransferListing TransferList(const std::string& path);
 
 enum class TransferOutcome { Done, CannotOpenSource, CannotOpenTarget, Full };
 
@@ -44,6 +52,10 @@ TransferOutcome ExportPuzzles(const std::string& current, const std::string& tar
 namespace transfer_messages {
 Message NotValidVorlaneFile();
 Message SameAsCurrentFile();
+// The export's target is the current collection, which the export would empty.
+Message ExportSameAsCurrentFile();
+// A listed file ended in a torn record.
+Message DamagedFileListed();
 Message NoneSelectedForImport();
 Message CannotImport();
 Message NoneSelectedForExport();

@@ -310,6 +310,10 @@ Settings LoadSettings(const std::string& path, const std::string& startDir) {
     return settings;
 }
 
+bool NamesCurrentCollection(const std::string& path) {
+    return IniFile::Load(path).Read("Misc", "Last Group").has_value();
+}
+
 bool SaveSettings(const Settings& settings, const std::string& path) {
     IniFile file = IniFile::Load(path);
     // The accessors hand out references for loading too; here they are only read from.

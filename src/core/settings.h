@@ -152,6 +152,8 @@ std::string SettingsFilePath(const std::string& startDir);
 
 // Reads every key; a key or file that is missing gives the key's default, without a message.
 Settings LoadSettings(const std::string& path, const std::string& startDir);
+// True when the settings file at path names a current collection ("Last Group").
+bool NamesCurrentCollection(const std::string& path);
 
 // Writes every key into the file at path, keeping the keys and sections it does not know.
 // The file (through its links) keeps its owner and permissions; false means it could not be

@@ -77,14 +77,44 @@ TEST(SameFile, RecognisesSpellingsOfOneFileAndTellsOthersApart) {
 }
 
 TEST_F(Transfer, ListGivesTitlesWithRecordNumbersInFileOrder) {
-    std::vector<TransferEntry> entries = TransferList(source);
+    const TransferListing listing = TransferList(source);
+    const std::vector<TransferEntry>& entries = listing.Entries;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Title, "C");
     EXPECT_EQ(entries[1].Title, "A");
     EXPECT_EQ(entries[2].Record, 2);
-    EXPECT_TRUE(TransferList(dir.File("MISSING.VL3")).empty());
-    WriteBytes(target, RecordBytes(kA) + "torn");
-    EXPECT_THROW(TransferList(target), IoError);
+    EXPECT_FALSE(listing.Damaged);
+    EXPECT_TRUE(TransferList(dir.File("MISSING.VL3")).Entries.empty());
+    EXPECT_FALSE(TransferList(dir.File("MISSING.VL3")).Damaged);
+}
+
+TEST_F(Transfer, ATornEndListsTheCompleteRecordsBeforeIt) {
+    PuzzleRecord longTitle = MakeRecord("X", std::string(35, 'L'));
+    longTitle.Data()[PuzzleRecord::kTitleOffset] = 200; // a length beyond the capacity
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"torn", {}},
+        {RecordBytes(kA) + "torn", {"A"}},
+        {RecordBytes(kA) + RecordBytes(longTitle) + RecordBytes(kB).substr(0, 100),
+         {"A", std::string(35, 'L')}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(target, c.bytes);
+        const TransferListing listing = TransferList(target);
+        EXPECT_TRUE(listing.Damaged) << c.bytes.size();
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i < listing.Entries.size(); ++i) {
+            titles.push_back(listing.Entries[i].Title);
+            EXPECT_EQ(listing.Entries[i].Record, static_cast<int>(i));
+        }
+        EXPECT_EQ(titles, c.titles) << c.bytes.size();
+    }
+    // The listed puzzles can be moved; the file itself is left as it was.
+    EXPECT_EQ(ImportPuzzles(target, source, {1, 0}), TransferOutcome::Done);
+    EXPECT_EQ(ReadBytes(source), Records({kC, kA, kB, longTitle, kA}));
+    EXPECT_EQ(ReadBytes(target), cases[2].bytes);
 }
 
 TEST_F(Transfer, ImportAppendsInTheGivenOrder) {

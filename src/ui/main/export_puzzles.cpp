@@ -46,12 +46,13 @@ void TExportPuzzles::SaveFileClick(const std::vector<int>& records) {
         return;
     }
     const std::string target = ToPath(*chosen);
-    settings.LastExportPuzzleFile = target;
-    // Writing the current collection over itself would lose every puzzle not chosen.
+    // Writing the current collection over itself would lose every puzzle not chosen. The
+    // refused name is not remembered, so the dialog does not propose it again.
     if (SameFile(target, m_currentPath)) {
-        ShowMessage(Prompts(), transfer_messages::SameAsCurrentFile());
+        ShowMessage(Prompts(), transfer_messages::ExportSameAsCurrentFile());
         return;
     }
+    settings.LastExportPuzzleFile = target;
     switch (ExportPuzzles(m_currentPath, target, records)) {
     case TransferOutcome::Done:
         accept();

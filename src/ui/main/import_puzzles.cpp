@@ -66,8 +66,11 @@ PuzzlePicker::PuzzlePicker(VorlaneDialog* window, Prompter& prompter, QRect list
 void PuzzlePicker::Fill(const std::string& path) {
     m_list->clear();
     std::vector<SortedList::Item> items;
+    bool damaged = false;
     if (!RunCommand(m_prompter, [&] {
-            for (TransferEntry& entry : TransferList(path))
+            TransferListing listing = TransferList(path);
+            damaged = listing.Damaged;
+            for (TransferEntry& entry : listing.Entries)
                 items.push_back({std::move(entry.Title), entry.Record});
         }))
         return;
@@ -78,6 +81,8 @@ void PuzzlePicker::Fill(const std::string& path) {
         auto* row = new QListWidgetItem(FromCp1252(item.Text), m_list);
         row->setData(kRecordRole, static_cast<int>(item.Value));
     }
+    if (damaged)
+        ShowMessage(m_prompter, transfer_messages::DamagedFileListed());
 }
 
 std::vector<int> PuzzlePicker::SelectedRecords() const {

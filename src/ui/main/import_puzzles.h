@@ -29,7 +29,8 @@ public:
                  Message noneSelected, Action run);
 
     // Lists the puzzles of the collection, sorted by title without regard to case. A file
-    // that cannot be opened lists nothing; a damaged one is reported and lists nothing.
+    // that cannot be opened lists nothing; one with a torn end lists the puzzles before it
+    // and says that the rest could not be read.
     void Fill(const std::string& path);
 
 private:

@@ -87,13 +87,13 @@ TMainWin::TMainWin(AppContext& context, MainWinOptions options, QWidget* parent)
 
     // Start-up, in its order: settings, spelling and thesaurus files, the menus that show
     // settings, the current collection, the scale, the layout store, the old files.
-    const bool firstStart = !FileExists(m_context.SettingsPath());
+    // A new user starts in a folder without collections. The start directory is given its
+    // own copy of the sample collection, which the default rule then makes current; the
+    // program directory's file is never made current, so the user's changes cannot go into
+    // the shipped file. Without a copy the current collection is DEFAULT.VL3, empty.
+    if (!NamesCurrentCollection(m_context.SettingsPath()))
+        CopySampleCollection(m_context.ProgramFile("SAMPLE.VL3"), m_context.startDir);
     m_context.settings = LoadSettings(m_context.SettingsPath(), m_context.startDir);
-    // A new user of an installed program starts in a folder without collections: the sample
-    // collection of the program directory is shown then, instead of an empty list.
-    const std::string shippedSample = m_context.ProgramFile("SAMPLE.VL3");
-    if (firstStart && !FileExists(m_context.settings.LastGroup) && FileExists(shippedSample))
-        m_context.settings.LastGroup = shippedSample;
     m_context.fonts = FontsFromSettings(m_context.settings);
     SetLanguageMenus();
     m_backgroundAction->setChecked(m_context.settings.BackgroundBitmap);
@@ -210,8 +210,11 @@ void TMainWin::BuildClientArea() {
             ShowPuzzleBox();
         EnableDisable();
     });
-    connect(m_puzzleBox, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_lists.SelectPuzzle(row);
+    // The commands follow the highlighted title, not the current row: Ctrl+click or
+    // Ctrl+Space clears the highlight and leaves the current row where it was.
+    connect(m_puzzleBox, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = m_puzzleBox->selectedItems();
+        m_lists.SelectPuzzle(selected.isEmpty() ? -1 : m_puzzleBox->row(selected.front()));
         EnableDisable();
     });
     connect(m_puzzleBox, &QListWidget::itemDoubleClicked, this,
@@ -577,8 +580,10 @@ void TMainWin::PrintPuzzle() {
 }
 
 void TMainWin::NewGroup() {
+    // No file is proposed: the current one would be a single confirmation away from being
+    // emptied.
     FileDialogRequest request{QStringLiteral("Create New Puzzle Group"), kCollectionFilter,
-                              QStringLiteral("VL3"), FromPath(CurrentPath()), true};
+                              QStringLiteral("VL3"), QString(), true};
     const auto chosen = m_context.prompter->SaveFile(request);
     if (!chosen)
         return;
@@ -880,10 +885,14 @@ void TMainWin::CheckForOldVersions() {
 }
 
 void TMainWin::showEvent(QShowEvent* event) {
-    ReLayout();
-    ApplyFonts(this, m_context.fonts);
-    DoCaption();
-    EnableDisable();
+    // Only the program's own showing lays the window out and centres it; restoring it from
+    // the task bar (a spontaneous show) leaves it where the user put it.
+    if (!event->spontaneous()) {
+        ReLayout();
+        ApplyFonts(this, m_context.fonts);
+        DoCaption();
+        EnableDisable();
+    }
     QMainWindow::showEvent(event);
 }
 

@@ -27,14 +27,14 @@ TUserManual::TUserManual(AppContext& context, QWidget* parent)
     : VorlaneDialog(context, 400, 178, parent) {
     setWindowTitle(QStringLiteral("User Manual Notice"));
 
-    NoticeText(QStringLiteral("The user manual for the Vorlane 98 is in a Microsoft Word format.  "
-                              "If you do not have Word on your computer, a free \"Word Viewer\" is "
-                              "available on Microsoft's home page on the web."),
+    NoticeText(QStringLiteral("The user manual for the Vorlane 98 is a PDF document (%1).  It "
+                              "opens in the PDF viewer of your desktop; if you have none, one can "
+                              "be installed from your system's software packages.")
+                   .arg(QString::fromLatin1(kUserManualFile)),
                "noticeLabel", this)
         ->setGeometry(12, 12, 376, 64);
-    NoticeText(QStringLiteral("The \"Word Viewer\" will allow you to view and print the user "
-                              "manual in its proper format.  Click \"Ok\" below to view the "
-                              "manual."),
+    NoticeText(QStringLiteral("The PDF viewer will allow you to view and print the user manual in "
+                              "its proper format.  Click \"Ok\" below to view the manual."),
                "viewerLabel", this)
         ->setGeometry(12, 84, 376, 48);
 
@@ -52,13 +52,20 @@ TUserManual::TUserManual(AppContext& context, QWidget* parent)
 
 void TUserManual::OkButtonClick() {
     const QString path = FromPath(Context().ProgramFile(kUserManualFile));
-    if (QFileInfo(path).isFile())
-        Prompts().OpenDocument(path);
-    else
+    if (QFileInfo(path).isFile()) {
+        // Without a program for PDF documents the desktop opens nothing; the user learns
+        // where the manual is.
+        if (!Prompts().OpenDocument(path))
+            Prompts().Inform(QStringLiteral("The User Manual could not be opened.  Please make "
+                                            "sure a PDF viewer is installed; the manual is ") +
+                                 path + QLatin1Char('.'),
+                             QStringLiteral("Error"));
+    } else {
         Prompts().Inform(QStringLiteral("The User Manual could not be located.  Please make sure "
                                         "the user manual was installed.  A copy is available at "
                                         "our web site."),
                          QStringLiteral("Error"));
+    }
     accept();
 }
 

@@ -7,7 +7,7 @@ namespace vorlane {
 // The user manual, in the program directory.
 inline constexpr const char* kUserManualFile = "VRLAN.pdf";
 
-// The notice shown before the user manual is opened with the desktop's document viewer.
+// The notice shown before the user manual is opened with the desktop's PDF viewer.
 class TUserManual : public VorlaneDialog {
     Q_OBJECT
 public:

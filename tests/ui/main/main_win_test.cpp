@@ -172,6 +172,39 @@ TEST_F(MainWinTest, PuzzleCommandsAreEnabledExactlyWithASelectedTitle) {
     EXPECT_TRUE(PuzzleCommandsEnabled(false));
 }
 
+TEST_F(MainWinTest, ClearingTheHighlightOfATitleDisablesItsCommands) {
+    Start();
+    auto* list = Find<QListWidget>(window.get(), "puzzleListBox");
+    ASSERT_EQ(Current("puzzleListBox"), QStringLiteral("Cat"));
+    // Ctrl+click on the highlighted title clears the highlight; the current row stays.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(PuzzleCommandsEnabled(false));
+    // A command reached some other way asks for a selection instead of acting on Cat.
+    window->DeletePuzzle();
+    EXPECT_EQ(prompter.Last().text,
+              QStringLiteral("No puzzle selected.  Please select a puzzle first."));
+    EXPECT_EQ(Titles(start.File("A.VL3")).size(), 4u);
+
+    // From the keyboard: Ctrl+Space highlights the current title and clears it again, and
+    // an arrow key highlights the next one.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Current("puzzleListBox"), QStringLiteral("Cat"));
+    EXPECT_TRUE(PuzzleCommandsEnabled(true));
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(PuzzleCommandsEnabled(false));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Current("puzzleListBox"), QStringLiteral("Zebra"));
+    EXPECT_TRUE(PuzzleCommandsEnabled(true));
+    prompter.AnswerNo();
+    Trigger("deletePuzzleAction");
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Are you sure you want to delete Zebra?"));
+}
+
 TEST_F(MainWinTest, PuzzleCommandsWithoutSelectionSayNoPuzzleSelected) {
     WriteCollection(start.File("B.VL3"), {Generated("Sport", "Golf")});
     Start();
@@ -217,6 +250,8 @@ TEST_F(MainWinTest, NewCollectionEmptiesTheChosenFileAndOffersTheFirstPuzzle) {
     ASSERT_EQ(prompter.History().front().kind, ScriptedPrompter::Kind::SaveFile);
     EXPECT_EQ(prompter.History().front().request.Title, QStringLiteral("Create New Puzzle Group"));
     EXPECT_TRUE(prompter.History().front().request.ConfirmOverwrite);
+    // Not preset to the current collection, one confirmation away from emptying it.
+    EXPECT_TRUE(prompter.History().front().request.InitialPath.isEmpty());
     EXPECT_EQ(ReadBytes(start.File("OLD.VL3")).size(), 0u);
     EXPECT_TRUE(Items("categoryListBox").isEmpty());
     EXPECT_TRUE(Items("puzzleListBox").isEmpty());
@@ -243,6 +278,9 @@ TEST_F(MainWinTest, OpenRefusesOtherExtensionsAndTakesAnyVl3) {
 
     prompter.NextFile(QString::fromStdString(start.File("PUZZLES.TXT")));
     Trigger("openCollectionAction");
+    // Open, unlike New collection, is preset to the current collection.
+    EXPECT_EQ(prompter.History().front().request.InitialPath,
+              QString::fromStdString(start.File("A.VL3")));
     EXPECT_EQ(prompter.Last().text,
               QStringLiteral("The file selected is not a valid Word Search file."));
     EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
@@ -347,6 +385,23 @@ TEST_F(MainWinTest, ScreenSizeRelaysTheWindowOutFromItsDesignEachTime) {
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("screenSize640Action"))->isChecked());
     // Centred, 10 pixels above the middle.
     EXPECT_EQ(window->y(), (1024 - window->height()) / 2 - TMainWin::kTopOffset);
+}
+
+TEST_F(MainWinTest, RestoringTheMinimizedWindowKeepsItsPlaceAndLayout) {
+    Start();
+    Trigger("screenSize800Action");
+    const QSize size = window->size();
+    const QRect box = Find<QListWidget>(window.get(), "puzzleListBox")->geometry();
+    window->move(37, 51); // the user moved it
+    const QPoint moved = window->pos();
+    for (int i = 0; i < 3; ++i) {
+        window->setWindowState(Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
+        vorlane::testing::ProcessEvents();
+        EXPECT_EQ(window->pos(), moved) << "restore " << i;
+    }
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(Find<QListWidget>(window.get(), "puzzleListBox")->geometry(), box);
 }
 
 TEST_F(MainWinTest, NewModifyCopyAndPrintPrepareTheWorkingRecord) {
@@ -647,22 +702,82 @@ TEST_F(MainWinTest, ACollectionNamedAtStartIsOpenedWithItsFirstPuzzleSelected) {
     EXPECT_EQ(window->CurrentPath(), start.File("B.VL3"));
 }
 
-TEST_F(MainWinTest, AFirstStartWithoutCollectionsShowsTheShippedSample) {
-    WriteCollection(context.ProgramFile("SAMPLE.VL3"), {Generated("Samples", "First")});
+TEST_F(MainWinTest, AFirstStartShowsTheSampleAsTheUsersOwnCopy) {
+    WriteCollection(context.ProgramFile("SAMPLE.VL3"),
+                    {Generated("Samples", "First"), Generated("Samples", "Second")});
+    const std::string shipped = ReadBytes(context.ProgramFile("SAMPLE.VL3"));
     std::filesystem::remove(start.File("A.VL3"));
     window = std::make_unique<TMainWin>(context, options); // no settings file yet
     window->show();
-    EXPECT_EQ(window->CurrentPath(), context.ProgramFile("SAMPLE.VL3"));
-    EXPECT_EQ(Items("puzzleListBox"), L({"First"}));
+    EXPECT_EQ(window->CurrentPath(), start.File("SAMPLE.VL3"));
+    EXPECT_EQ(Items("puzzleListBox"), L({"First", "Second"}));
 
-    // Once settings exist, the current collection is what they say, even when missing.
+    // The user's changes go into the copy; the shipped file stays as it was.
+    prompter.AnswerYes();
+    Trigger("deletePuzzleAction");
+    EXPECT_EQ(Titles(start.File("SAMPLE.VL3")), (std::vector<std::string>{"Second"}));
+    EXPECT_TRUE(ReadBytes(context.ProgramFile("SAMPLE.VL3")) == shipped);
+
+    // The next start keeps the copy as the user left it.
     window->close();
     window = std::make_unique<TMainWin>(context, options);
-    EXPECT_EQ(window->CurrentPath(), context.ProgramFile("SAMPLE.VL3"));
+    EXPECT_EQ(window->CurrentPath(), start.File("SAMPLE.VL3"));
+    EXPECT_EQ(Titles(start.File("SAMPLE.VL3")), (std::vector<std::string>{"Second"}));
+
+    // Settings that name a collection get no sample, even when that collection is missing.
+    std::filesystem::remove(start.File("SAMPLE.VL3"));
     settings.LastGroup = start.File("GONE.VL3");
     window.reset();
     Start();
     EXPECT_EQ(window->CurrentPath(), start.File("GONE.VL3"));
+    EXPECT_FALSE(std::filesystem::exists(start.File("SAMPLE.VL3")));
+}
+
+TEST_F(MainWinTest, TheSampleIsCopiedOnlyIntoAStartDirectoryWithoutCollections) {
+    WriteCollection(context.ProgramFile("SAMPLE.VL3"), {Generated("Samples", "Shipped")});
+    struct Case {
+        const char* what;
+        const char* startFiles;  // collections already in the start directory: D, S or both
+        const char* settingsIni; // the settings file, or nullptr for none
+        bool startWritable;
+        bool shippedPresent;
+        const char* current; // file name of the current collection in the start directory
+        QStringList titles;
+    } cases[] = {
+        {"settings without a current collection", "", "[Misc]\r\nShow Tips=No\r\n", true, true,
+         "SAMPLE.VL3", L({"Shipped"})},
+        {"DEFAULT.VL3 present", "D", nullptr, true, true, "DEFAULT.VL3", L({"Mine"})},
+        {"the user's own SAMPLE.VL3", "S", nullptr, true, true, "SAMPLE.VL3", L({"Mine"})},
+        {"both present", "DS", nullptr, true, true, "DEFAULT.VL3", L({"Mine"})},
+        {"no shipped sample", "", nullptr, true, false, "DEFAULT.VL3", {}},
+        {"a start directory that cannot take the copy",
+         "",
+         nullptr,
+         false,
+         true,
+         "DEFAULT.VL3",
+         {}},
+    };
+    for (const Case& c : cases) {
+        TempDir folder;
+        AppContext caseContext = context;
+        caseContext.startDir = c.startWritable ? folder.Path() : folder.Path() + "/gone";
+        const std::string startDir = caseContext.startDir;
+        if (!c.shippedPresent)
+            caseContext.programDir = folder.Path();
+        if (std::strchr(c.startFiles, 'D'))
+            WriteCollection(startDir + "/DEFAULT.VL3", {Generated("Own", "Mine")});
+        if (std::strchr(c.startFiles, 'S'))
+            WriteCollection(startDir + "/SAMPLE.VL3", {Generated("Own", "Mine")});
+        if (c.settingsIni)
+            WriteBytes(SettingsFilePath(startDir), c.settingsIni);
+        window = std::make_unique<TMainWin>(caseContext, options);
+        window->show();
+        EXPECT_EQ(window->CurrentPath(), startDir + "/" + c.current) << c.what;
+        EXPECT_EQ(Items("puzzleListBox"), c.titles) << c.what;
+        EXPECT_TRUE(prompter.Messages().empty()) << c.what;
+        window.reset();
+    }
 }
 
 TEST_F(MainWinTest, ListsFollowAChangedTitleAfterReloading) {

@@ -132,6 +132,36 @@ TEST_F(UserManualNotice, MissingManualGivesTheErrorAndCloses) {
     EXPECT_EQ(notice.result(), QDialog::Accepted);
 }
 
+TEST_F(UserManualNotice, SaysWhatOpensAndWhenNothingCould) {
+    TUserManual notice(context);
+    notice.show();
+    // The notice names the document the program opens, not another format.
+    EXPECT_EQ(Find<QLabel>(&notice, "noticeLabel")->text(),
+              QStringLiteral("The user manual for the Vorlane 98 is a PDF document (VRLAN.pdf).  "
+                             "It opens in the PDF viewer of your desktop; if you have none, one "
+                             "can be installed from your system's software packages."));
+    EXPECT_EQ(Find<QLabel>(&notice, "viewerLabel")->text(),
+              QStringLiteral("The PDF viewer will allow you to view and print the user manual in "
+                             "its proper format.  Click \"Ok\" below to view the manual."));
+
+    const QString path = QDir(programDir.path()).filePath(QStringLiteral("VRLAN.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    prompter.SetDocumentOpens(false);
+    QTest::keyClick(&notice, Qt::Key_Return);
+    ASSERT_EQ(prompter.History().size(), 2u);
+    EXPECT_EQ(prompter.History()[0].kind, ScriptedPrompter::Kind::Document);
+    EXPECT_EQ(prompter.Last().text,
+              QStringLiteral("The User Manual could not be opened.  Please make sure a PDF viewer "
+                             "is installed; the manual is ") +
+                  path + QLatin1Char('.'));
+    EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+    EXPECT_FALSE(notice.isVisible());
+}
+
 TEST_F(UserManualNotice, PresentManualIsOpenedAndCancelOpensNothing) {
     const QString path = QDir(programDir.path()).filePath(QString::fromLatin1(kUserManualFile));
     {

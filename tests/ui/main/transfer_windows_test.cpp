@@ -127,13 +127,37 @@ TEST_F(TransferWindows, ImportCancelChangesNothing) {
     EXPECT_EQ(ReadBytes(current), Records({kOld}));
 }
 
-TEST_F(TransferWindows, ImportOfAnUnreadableFileListsNothing) {
-    WriteBytes(source, RecordBytes(kA) + "torn");
+TEST_F(TransferWindows, ADamagedFileListsThePuzzlesBeforeTheDamage) {
+    const std::string torn = Records({kC, kA}) + RecordBytes(kB).substr(0, 500);
+    WriteBytes(source, torn);
     TImportPuzzles damaged(context, source, current);
     damaged.show();
-    EXPECT_EQ(prompts.Last().text, QStringLiteral("Read beyond end of file"));
-    EXPECT_TRUE(Titles(&damaged).isEmpty());
+    const QString warning = QStringLiteral(
+        "The end of this file is damaged and could not be read.  Only the puzzles before the "
+        "damage are listed.");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Last().text, warning);
+    EXPECT_EQ(prompts.Last().caption, QStringLiteral("Warning"));
+    EXPECT_EQ(Titles(&damaged), QStringList({QStringLiteral("apple"), QStringLiteral("cherry")}));
+    // What is listed can be imported; the damaged file stays as it was.
+    Click(&damaged, "selectAllButton");
+    Click(&damaged, "okButton");
+    EXPECT_EQ(damaged.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadBytes(current), Records({kOld, kA, kC}));
+    EXPECT_EQ(ReadBytes(source), torn);
 
+    // A damaged current collection can still have its complete puzzles exported.
+    prompts.Clear();
+    TExportPuzzles exporting(context, source);
+    exporting.show();
+    EXPECT_EQ(prompts.Last().text, warning);
+    ClickRow(&exporting, 1);
+    prompts.NextFile(FromPath(dir.File("SAVED.VL3")));
+    Click(&exporting, "saveFileButton");
+    EXPECT_EQ(ReadBytes(dir.File("SAVED.VL3")), Records({kC}));
+}
+
+TEST_F(TransferWindows, ImportOfAMissingFileListsNothing) {
     TImportPuzzles missing(context, dir.File("MISSING.VL3"), current);
     missing.show();
     EXPECT_TRUE(Titles(&missing).isEmpty());
@@ -196,14 +220,22 @@ TEST_F(TransferWindows, CancellingTheSaveDialogClosesWithoutWriting) {
 }
 
 TEST_F(TransferWindows, ExportRefusesTheCurrentCollectionUnderAnySpelling) {
+    context.settings.LastExportPuzzleFile = dir.File("LAST.VL3");
     TExportPuzzles window(context, current);
     window.show();
     ClickRow(&window, 0);
     prompts.NextFile(FromPath(dir.Path() + "/./CURRENT.VL3"));
     Click(&window, "saveFileButton");
-    ExpectMessage(transfer_messages::SameAsCurrentFile());
+    EXPECT_EQ(prompts.Last().text,
+              QStringLiteral("Export File cannot be the same as the currently open file."));
+    EXPECT_EQ(prompts.Last().caption, QStringLiteral("Error"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(ReadBytes(current), Records({kOld}));
+    // The refused name is not proposed again.
+    EXPECT_EQ(context.settings.LastExportPuzzleFile, dir.File("LAST.VL3"));
+    prompts.NextFile(std::nullopt);
+    Click(&window, "saveFileButton");
+    EXPECT_EQ(prompts.History().back().request.InitialPath, FromPath(dir.File("LAST.VL3")));
 
     // Nothing selected (an empty list after Select All): no dialog at all.
     TExportPuzzles empty(context, dir.File("MISSING.VL3"));
