@@ -307,7 +307,9 @@ TEST(UserFile, ReadingChangesNoFileAndSeesTheContentBeforeAnUnfinishedChange) {
     const CollectionListing listing = file.List();
     ASSERT_EQ(listing.TitleList.size(), 3u);
     EXPECT_EQ(listing.TitleList[1].Title, "Fruit");
-    const std::vector<TransferEntry> entries = TransferList(path);
+    const TransferListing transfer = TransferList(path);
+    EXPECT_FALSE(transfer.Damaged);
+    const std::vector<TransferEntry>& entries = transfer.Entries;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[1].Title, "Fruit");
     EXPECT_EQ(ImportPuzzles(path, other.File("IMPORTED.VL3"), {1, 0}), TransferOutcome::Done);
