@@ -7,13 +7,19 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -179,7 +185,33 @@ bool QtPrompter::PrinterSetup() {
 }
 
 bool QtPrompter::OpenDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // xdg-open says by its exit status whether any program took the document (3 or 4 when
+    // none could); Qt's own call only knows whether xdg-open started. Desktops answer at
+    // once; without one, xdg-open may run the viewer itself and stay until it is closed, so
+    // after a short wait it counts as opened. It runs detached, through a shell that leaves
+    // the status in a file, so that a viewer outlives the program.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    QTemporaryDir dir;
+    if (opener.isEmpty() || !dir.isValid())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString status = dir.filePath(QStringLiteral("status"));
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("\"$0\" \"$1\" </dev/null >/dev/null 2>&1; s=$?; "
+                                                 "{ echo $s >\"$2.part\" && mv \"$2.part\" "
+                                                 "\"$2\"; } 2>/dev/null"),
+                                  opener, path, status}))
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(status) && waited.elapsed() < 3000)
+        QThread::msleep(20);
+    QApplication::restoreOverrideCursor();
+    QFile answer(status);
+    if (!answer.open(QIODevice::ReadOnly))
+        return true;
+    return answer.readAll().trimmed() == "0";
 }
 
 } // namespace vorlane
