@@ -1,8 +1,10 @@
 #include "editor/puzzle_input.h"
 
 #include "core/text.h"
+#include "layouts/page_layout_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorlane {
 
@@ -22,6 +24,12 @@ std::string Cut(std::string text, std::size_t capacity) {
 
 Message Error(std::string text) {
     return {std::move(text), "Error"};
+}
+
+// A damaged page size that is not a number still equals itself, so it alone never makes the
+// editor ask about changes.
+bool SameNumber(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace
@@ -98,6 +106,23 @@ std::optional<CreateRefusal> PrepareCreate(const PuzzleInput& input, const Shape
                              Field::Clue, r + 1};
     }
     return std::nullopt;
+}
+
+bool PuzzleChanged(const PuzzleRecord& now, const PuzzleRecord& atOpen) {
+    if (now.BonusQuestion() != atOpen.BonusQuestion() || now.Title() != atOpen.Title() ||
+        now.Category() != atOpen.Category())
+        return true;
+    for (int entry = 1; entry <= kRows; ++entry)
+        if (now.Word(entry) != atOpen.Word(entry) || now.Clue(entry) != atOpen.Clue(entry))
+            return true;
+    const PageLayoutRecord a(now.PageLayout());
+    const PageLayoutRecord b(atOpen.PageLayout());
+    return a.LayoutName() != b.LayoutName() || a.PaperName() != b.PaperName() ||
+           !SameNumber(a.PageWidth(), b.PageWidth()) ||
+           !SameNumber(a.PageHeight(), b.PageHeight()) || a.DesignWidth() != b.DesignWidth() ||
+           a.DesignHeight() != b.DesignHeight() || a.Inches() != b.Inches() ||
+           a.ObjectCount() != b.ObjectCount() || a.Portrait() != b.Portrait() ||
+           a.DesignZoom() != b.DesignZoom();
 }
 
 } // namespace vorlane

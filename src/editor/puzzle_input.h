@@ -47,4 +47,10 @@ struct CreateRefusal {
 std::optional<CreateRefusal> PrepareCreate(const PuzzleInput& input, const ShapeRecord& shape,
                                            PuzzleRecord& working, Settings& settings);
 
+// Whether the editor's texts and page layout differ from the record as it was opened: the
+// bonus question, title, category, the 330 words and clues and the page layout's header.
+// Grid, fill letters, hidden phrase flag, placed marks, word count and page objects do not
+// count.
+bool PuzzleChanged(const PuzzleRecord& now, const PuzzleRecord& atOpen);
+
 } // namespace vorlane

@@ -1,4 +1,9 @@
 #include "editor/puzzle_input.h"
+#include "layouts/page_layout_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +123,72 @@ TEST(PuzzleInputTest, RefusedWordLeavesTheRecordAndSettingsChanged) {
     EXPECT_EQ(settings.Attempts, 5);
     EXPECT_EQ(working.WordCount(), 3);
     EXPECT_EQ(working.GridWidth(), 20);
+}
+
+// What makes the editor ask before closing: the texts and the page layout's header, and
+// nothing of the grid or the page objects. Text fields count only up to their length.
+TEST(PuzzleInputTest, PuzzleChangedLooksAtTextsAndLayoutHeaderOnly) {
+    PuzzleRecord atOpen;
+    atOpen.SetTitle("Zoo");
+    atOpen.SetCategory("Animals");
+    atOpen.SetWord(1, "LION");
+    atOpen.SetClue(330, "last clue");
+    {
+        PageLayoutRecord layout;
+        layout.SetLayoutName("Standard");
+        layout.SetPageWidth(8.5);
+        layout.SetObjectCount(3);
+        std::copy(layout.Span().begin(), layout.Span().end(), atOpen.PageLayout().begin());
+    }
+    struct Case {
+        const char* name;
+        std::function<void(PuzzleRecord&)> change;
+        bool changed;
+    };
+    auto layoutChange = [](std::function<void(PageLayoutRecord&)> f) {
+        return [f](PuzzleRecord& r) {
+            PageLayoutRecord layout(r.PageLayout());
+            f(layout);
+            std::copy(layout.Span().begin(), layout.Span().end(), r.PageLayout().begin());
+        };
+    };
+    const Case cases[] = {
+        {"nothing", [](PuzzleRecord&) {}, false},
+        {"bytes past a title's length",
+         [](PuzzleRecord& r) { r.Data()[r.kTitleOffset + 10] ^= 0x55; }, false},
+        {"grid, fill, placed, count, phrase flag",
+         [](PuzzleRecord& r) {
+             r.SetWordGridCell(1, 'A');
+             r.SetFillGridCell(2, 'B');
+             r.SetPlaced(1, true);
+             r.SetWordCount(7);
+             r.SetHiddenPhraseUsed(true);
+         },
+         false},
+        {"a page object", layoutChange([](PageLayoutRecord& l) {
+             l.Data()[PageLayoutRecord::kObjectsOffset + 5] ^= 1;
+         }),
+         false},
+        {"title", [](PuzzleRecord& r) { r.SetTitle("Zoo2"); }, true},
+        {"category", [](PuzzleRecord& r) { r.SetCategory("Animal"); }, true},
+        {"bonus question", [](PuzzleRecord& r) { r.SetBonusQuestion("Why?"); }, true},
+        {"a word", [](PuzzleRecord& r) { r.SetWord(1, "LIONS"); }, true},
+        {"the last clue", [](PuzzleRecord& r) { r.SetClue(330, "other"); }, true},
+        {"layout name", layoutChange([](PageLayoutRecord& l) { l.SetLayoutName("Other"); }), true},
+        {"page width", layoutChange([](PageLayoutRecord& l) { l.SetPageWidth(8.25); }), true},
+        {"object count", layoutChange([](PageLayoutRecord& l) { l.SetObjectCount(4); }), true},
+        {"design zoom", layoutChange([](PageLayoutRecord& l) { l.SetDesignZoom(2); }), true},
+    };
+    for (const Case& c : cases) {
+        PuzzleRecord now = atOpen;
+        c.change(now);
+        EXPECT_EQ(PuzzleChanged(now, atOpen), c.changed) << c.name;
+    }
+    // A page size that is no number is equal to itself.
+    PuzzleRecord damaged = atOpen;
+    layoutChange([](PageLayoutRecord& l) { l.SetPageWidth(std::nan("")); })(damaged);
+    PuzzleRecord same = damaged;
+    EXPECT_FALSE(PuzzleChanged(same, damaged));
 }
 
 } // namespace
