@@ -3,6 +3,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/prompter.h"
 #include "ui/main/main_win.h"
+#include "ui/shapes/select_shapes.h"
 
 namespace vorlane {
 
@@ -23,9 +24,7 @@ LaterWindows ProgramWindows() {
     windows.PrintOptions = [](TMainWin& main, const PuzzleRecord&) {
         NotInThisBuild(main, QStringLiteral("Printing"));
     };
-    windows.ShapeList = [](TMainWin& main) {
-        NotInThisBuild(main, QStringLiteral("The shape list"));
-    };
+    windows.ShapeList = [](TMainWin& main) { SelectShapes(main); };
     windows.LayoutList = [](TMainWin& main) {
         NotInThisBuild(main, QStringLiteral("The page layout list"));
     };

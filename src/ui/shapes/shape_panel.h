@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace vorlane {
+
+class TMainWin;
+class ShapeListControls;
+
+// The editor's "Puzzle Shape" panel: the shape list, the picture of the selected shape and the
+// six buttons ("&Modify", "&Delete", "C&opy", "&New", "Im&port", "Expo&rt"). It loads the
+// shapes, selects the remembered one ("Last Shape") and keeps main.CurrentShape() equal to the
+// selection. In modify mode the list starts with the puzzle's own shape, "<Current Puzzle>".
+//
+// The panel is kDesignWidth x kDesignHeight design pixels (316 x 200) and lays its children
+// out inside that rectangle: the list (145 x 129) on the left with the buttons in two rows of
+// three below it, the picture (148 x 148) on the right. The editor places it with setGeometry
+// in its own design pixels; the window's scaling then scales the panel's children with it.
+class ShapePanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDesignWidth = 316;
+    static constexpr int kDesignHeight = 200;
+
+    ShapePanel(TMainWin& main, bool modifyMode, QWidget* parent);
+    ~ShapePanel() override;
+
+    // Fills the list and selects the remembered shape (the editor's FormShow calls it).
+    void FillAndSelect();
+    // Modify mode: the list and its six buttons are disabled.
+    void SetLocked(bool locked);
+
+private:
+    std::unique_ptr<ShapeListControls> m_controls;
+};
+
+} // namespace vorlane
