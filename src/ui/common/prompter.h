@@ -34,6 +34,9 @@ public:
     virtual void Inform(const QString& text, const QString& caption) = 0;
     // A message box with Yes and No; true for Yes.
     virtual bool AskYesNo(const QString& text, const QString& caption) = 0;
+    // A message box with Yes, No and Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer AskYesNoCancel(const QString& text, const QString& caption) = 0;
     // An open dialog for an existing file; nothing when cancelled.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
     // A save dialog; nothing when cancelled.

@@ -129,6 +129,24 @@ bool QtPrompter::AskYesNo(const QString& text, const QString& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompter::Answer QtPrompter::AskYesNoCancel(const QString& text, const QString& caption) {
+    QMessageBox box(Owner());
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::optional<QString> QtPrompter::RunFileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(Owner(), request.Title);
     dialog.setNameFilters(QtNameFilters(request.Filter));

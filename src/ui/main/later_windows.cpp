@@ -2,6 +2,7 @@
 
 #include "ui/common/app_context.h"
 #include "ui/common/prompter.h"
+#include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
 #include "ui/shapes/select_shapes.h"
 
@@ -18,9 +19,7 @@ void NotInThisBuild(TMainWin& main, const QString& what) {
 
 LaterWindows ProgramWindows() {
     LaterWindows windows;
-    windows.PuzzleEditor = [](TMainWin& main, const QString&) {
-        NotInThisBuild(main, QStringLiteral("The puzzle editor"));
-    };
+    windows.PuzzleEditor = OpenPuzzleEditor;
     windows.PrintOptions = [](TMainWin& main, const PuzzleRecord&) {
         NotInThisBuild(main, QStringLiteral("Printing"));
     };

@@ -38,9 +38,22 @@ bool ScriptedPrompter::AskYesNo(const QString& text, const QString& caption) {
         ++m_unexpected;
         return false;
     }
-    const bool yes = m_answers.front();
+    const Answer answer = m_answers.front();
     m_answers.pop_front();
-    return yes;
+    if (answer == Answer::Cancel)
+        ++m_unexpected;
+    return answer == Answer::Yes;
+}
+
+Prompter::Answer ScriptedPrompter::AskYesNoCancel(const QString& text, const QString& caption) {
+    m_history.push_back({Kind::Question, text, caption, {}});
+    if (m_answers.empty()) {
+        ++m_unexpected;
+        return Answer::Cancel;
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
 }
 
 std::optional<QString> ScriptedPrompter::NextFileAnswer(Kind kind,

@@ -25,8 +25,10 @@ public:
     };
 
     // Scripting the answers, consumed in order.
-    void AnswerYes() { m_answers.push_back(true); }
-    void AnswerNo() { m_answers.push_back(false); }
+    void AnswerYes() { m_answers.push_back(Answer::Yes); }
+    void AnswerNo() { m_answers.push_back(Answer::No); }
+    // Only a Yes/No/Cancel question takes it; a Yes/No question counts it as unexpected.
+    void AnswerCancel() { m_answers.push_back(Answer::Cancel); }
     void NextFile(std::optional<QString> path) {
         m_files.push_back({path.has_value(), path.value_or(QString())});
     }
@@ -47,6 +49,7 @@ public:
 
     void Inform(const QString& text, const QString& caption) override;
     bool AskYesNo(const QString& text, const QString& caption) override;
+    Answer AskYesNoCancel(const QString& text, const QString& caption) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     std::optional<FontChoice> ChooseFont(const QString& title, const FontChoice& initial) override;
@@ -58,7 +61,7 @@ private:
     std::optional<QString> NextFileAnswer(Kind kind, const FileDialogRequest& request);
 
     std::vector<Shown> m_history;
-    std::deque<bool> m_answers;
+    std::deque<Answer> m_answers;
     struct FileAnswer {
         bool chosen;
         QString path;
