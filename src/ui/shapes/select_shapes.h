@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QListWidget;
+
 namespace vorlane {
 
 class TMainWin;
@@ -25,6 +27,7 @@ protected:
 
 private:
     TMainWin& m_main;
+    QListWidget* m_list = nullptr;
     std::unique_ptr<ShapeListControls> m_controls;
 };
 

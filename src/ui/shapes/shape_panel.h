@@ -14,10 +14,11 @@ class ShapeListControls;
 // shapes, selects the remembered one ("Last Shape") and keeps main.CurrentShape() equal to the
 // selection. In modify mode the list starts with the puzzle's own shape, "<Current Puzzle>".
 //
-// The panel is kDesignWidth x kDesignHeight design pixels (316 x 200) and lays its children
-// out inside that rectangle: the list (145 x 129) on the left with the buttons in two rows of
-// three below it, the picture (148 x 148) on the right. The editor places it with setGeometry
-// in its own design pixels; the window's scaling then scales the panel's children with it.
+// The panel is kDesignWidth x kDesignHeight design pixels (316 x 200), a frame headed "Puzzle
+// Shape" with the list (145 x 129) on the left, the buttons in two rows of three below it and
+// the picture (148 x 148) on the right. The editor places it with setGeometry in its own
+// design pixels before the window is shown; the window's scaling then scales the panel's
+// children with it.
 class ShapePanel : public QWidget {
     Q_OBJECT
 public:
