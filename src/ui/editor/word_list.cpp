@@ -352,23 +352,22 @@ void TWordList::BuildOptionPanels() {
 }
 
 void TWordList::BuildShapeLayoutAndButtons() {
-    auto* shapes = Panel(this, "Puzzle Shape", "shapePanelBox", {4, 228, 326, 214});
-    m_shapePanel = new ShapePanel(m_main, !m_createMode, shapes);
-    m_shapePanel->setObjectName(QStringLiteral("shapePanel"));
-    m_shapePanel->setGeometry(5, 13, ShapePanel::kDesignWidth, ShapePanel::kDesignHeight);
+    // The shape panel draws its own "Puzzle Shape" frame.
+    m_shapePanel = new ShapePanel(m_main, !m_createMode, this);
+    m_shapePanel->setGeometry(4, 228, ShapePanel::kDesignWidth, ShapePanel::kDesignHeight);
 
-    auto* layout = Panel(this, "Page Layout", "pageLayoutPanel", {334, 228, 130, 214});
+    auto* layout = Panel(this, "Page Layout", "pageLayoutPanel", {324, 228, 136, 200});
     m_thumbnail = new PageThumbnail(QSize(117, 137), layout);
     m_thumbnail->setObjectName(QStringLiteral("pageThumbnail"));
-    m_thumbnail->setGeometry(6, 16, 117, 137);
-    m_changeLayout = Button(layout, "Change La&yout", "changeLayoutButton", {6, 160, 117, 26});
+    m_thumbnail->setGeometry(9, 18, 117, 137);
+    m_changeLayout = Button(layout, "Change La&yout", "changeLayoutButton", {9, 162, 117, 26});
     connect(m_changeLayout, &QPushButton::clicked, this, [this] { m_windows.ChangeLayout(*this); });
 
-    auto* bonus = Panel(this, "Bonus Question", "bonusPanel", {468, 228, 160, 52});
+    auto* bonus = Panel(this, "Bonus Question", "bonusPanel", {464, 228, 164, 52});
     m_bonus = new QLineEdit(bonus);
     m_bonus->setObjectName(QStringLiteral("bonusEdit"));
     m_bonus->setMaxLength(120);
-    m_bonus->setGeometry(6, 20, 148, 22);
+    m_bonus->setGeometry(6, 20, 152, 22);
 
     m_save = Button(this, "Sa&ve", "saveButton", {468, 412, 76, 26});
     connect(m_save, &QPushButton::clicked, this,

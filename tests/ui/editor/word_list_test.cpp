@@ -1,11 +1,17 @@
 #include "core/collection_file.h"
 #include "core/settings.h"
 #include "core/test_collections.h"
+#include "generate/create_options.h"
+#include "generate/grid_builder.h"
+#include "generate/result_save.h"
+#include "generate/word_filter.h"
 #include "shapes/shape_file.h"
 #include "support/gui_helpers.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/editor/word_list.h"
+#include "ui/generate/created_puzzle.h"
+#include "ui/generate/creation_attempts.h"
 #include "ui/main/main_win.h"
 
 #include <QCheckBox>
@@ -18,6 +24,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -221,9 +228,11 @@ TEST_F(WordListTest, ModifyLocksTheGridBuildingAndShowsWordsMarksAndSave) {
     EXPECT_EQ(editor->Cell(3, 1), S("King"));
     EXPECT_EQ(editor->Cell(1, 1), S("x"));
     EXPECT_EQ(editor->Cell(1, 3), QString());
-    for (const char* name : {"createButton", "shrinkCheck", "attemptsEdit", "integrationTrack",
-                             "checkRight", "speedRight", "checkUpLeft", "speedUpLeft",
-                             "importButton", "deleteButton", "deleteAllButton"})
+    for (const char* name :
+         {"createButton", "shrinkCheck", "attemptsEdit", "integrationTrack", "checkRight",
+          "speedRight", "checkUpLeft", "speedUpLeft", "importButton", "deleteButton",
+          "deleteAllButton", "shapeListBox", "modifyShapeButton", "deleteShapeButton",
+          "copyShapeButton", "newShapeButton", "importShapeButton", "exportShapeButton"})
         EXPECT_FALSE(Enabled(name)) << name;
     for (const char* name : {"exportButton", "useCluesCheck", "changeLayoutButton", "titleEdit",
                              "categoryBox", "bonusEdit", "saveButton", "phraseButton"})
@@ -576,6 +585,169 @@ TEST_F(WordListTest, AcceleratorsAndFocusKeysWorkFromTheGrid) {
 
     PressAlt(Qt::Key_X);
     EXPECT_FALSE(editor->isVisible());
+}
+
+// The whole road of a puzzle through real windows: the editor, the progress window when more
+// than one attempt is asked for, the result window with a chosen slot, and Save. The record
+// that lands in the collection is the one the engine makes from the same input and seed.
+class CreationRoadTest : public WordListTest {
+protected:
+    // What the engine stores for the editor's input when slot is saved, run on its own.
+    PuzzleRecord EngineRecord(std::uint64_t seed, int slot) {
+        PuzzleRecord working = main->WorkingRecord();
+        Settings s = context.settings;
+        EXPECT_FALSE(PrepareCreate(editor->Input(), main->CurrentShape(), working, s).has_value());
+        const OffensiveWordList filter = OffensiveWordList::Load(context.programDir);
+        RandomSource random(seed);
+        auto candidates = std::make_unique<CandidateSlots>();
+        const int entered = working.UsedWordCount();
+        BuildThePuzzles(working, main->CurrentShape(), CreateOptions::FromSettings(s), filter,
+                        random, *candidates);
+        TempDir other;
+        CollectionFile file(other.File("E.VL3"));
+        const SaveOutcome outcome = SaveChosenResult(
+            working, (*candidates)[static_cast<std::size_t>(slot - 1)], entered, {}, filter, random,
+            file, nullptr, [](const Message&) { return true; });
+        EXPECT_EQ(outcome.Status, SaveStatus::Saved);
+        PuzzleRecord stored;
+        EXPECT_TRUE(file.Read(0, stored));
+        return stored;
+    }
+
+    // Presses Create and drives the windows of the run: the progress window is left with Ok
+    // once it says the run is complete, the result window saves slot.
+    void CreateAndSave(int slot, bool withProgress) {
+        auto chooseAndSave = [slot](TCreatedPuzzle* result) {
+            auto* picture = Find<QWidget>(
+                result, QStringLiteral("puzzleImage%1").arg(slot).toLatin1().constData());
+            QTest::mouseClick(picture, Qt::LeftButton);
+            EXPECT_EQ(result->Selected(), slot);
+            Click(result, "saveButton");
+        };
+        if (withProgress) {
+            vorlane::testing::OnNextModalOf<TCreationAttempts>([chooseAndSave,
+                                                                this](TCreationAttempts* progress) {
+                progressSeen = true;
+                // The run goes on inside the window; Ok comes once it is done.
+                auto* poll = new QTimer(progress);
+                QObject::connect(poll, &QTimer::timeout, progress, [progress, poll, chooseAndSave] {
+                    auto* ok = Find<QPushButton>(progress, "abortButton");
+                    if (ok->text() != S("&Ok"))
+                        return;
+                    poll->stop();
+                    vorlane::testing::OnNextModalOf<TCreatedPuzzle>(chooseAndSave);
+                    ok->click();
+                });
+                poll->start(10);
+            });
+        } else {
+            vorlane::testing::OnNextModalOf<TCreatedPuzzle>(chooseAndSave);
+        }
+        Click(editor.get(), "createButton");
+    }
+
+    bool progressSeen = false;
+};
+
+TEST_F(CreationRoadTest, NewPuzzleWithOneAndWithTwentyAttemptsIsStoredAsTheEngineMakesIt) {
+    struct Case {
+        const char* attempts;
+        int slot;
+        bool progress;
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{"1", 1, false, 11}, Case{"20", 2, true, 12}}) {
+        SCOPED_TRACE(c.attempts);
+        prompter.Clear();
+        Open("newPuzzleAction");
+        Type(editor.get(), "titleEdit", S("Farm ") + S(c.attempts));
+        W<QComboBox>("categoryBox")->setEditText(S("Animals"));
+        const char* words[] = {"COW", "PIG", "HORSE", "SHEEP", "GOAT", "DUCK", "HEN"};
+        for (int row = 1; row <= 7; ++row) {
+            TypeCell(2, row, S(words[row - 1]));
+            TypeCell(3, row, S("clue ") + QString::number(row));
+        }
+        Type(editor.get(), "attemptsEdit", S(c.attempts));
+        const PuzzleRecord expected = EngineRecord(c.seed, c.slot);
+        context.random = RandomSource(c.seed);
+        progressSeen = false;
+        CreateAndSave(c.slot, c.progress);
+        EXPECT_EQ(progressSeen, c.progress);
+        EXPECT_FALSE(editor->isVisible());
+        const int count = CollectionFile(start.File("A.VL3")).Count();
+        ASSERT_GE(count, 3);
+        const PuzzleRecord stored = FileRecord(count - 1);
+        EXPECT_TRUE(stored == expected);
+        EXPECT_EQ(stored.Title(), "Farm " + std::string(c.attempts));
+        // Every word keeps its own clue, whatever order the builder stored them in.
+        for (int entry = 1; entry <= 7; ++entry)
+            for (int row = 1; row <= 7; ++row)
+                if (stored.Word(entry) == words[row - 1]) {
+                    EXPECT_EQ(stored.Clue(entry), "clue " + std::to_string(row));
+                }
+        EXPECT_EQ(Find<QListWidget>(main.get(), "puzzleListBox")->currentItem()->text(),
+                  S("Farm ") + S(c.attempts));
+        EXPECT_EQ(context.settings.Attempts, std::atoi(c.attempts));
+        EXPECT_EQ(prompter.Unexpected(), 0);
+    }
+}
+
+TEST_F(CreationRoadTest, CopyOfAPuzzleIsCreatedAndAppendedBesideTheOriginal) {
+    Open("copyPuzzleAction");
+    EXPECT_EQ(editor->windowTitle(), S("Create New Puzzle (copy of existing puzzle)"));
+    EXPECT_EQ(W<QLineEdit>("titleEdit")->text(), S("Zoo (2)"));
+    EXPECT_EQ(editor->Cell(1, 1), QString()); // a copy has no placed words yet
+    EXPECT_TRUE(Grid()->item(0, 2)->flags() & Qt::ItemIsEditable);
+    Type(editor.get(), "attemptsEdit", S("1"));
+    const PuzzleRecord expected = EngineRecord(5, 1);
+    context.random = RandomSource(5);
+    CreateAndSave(1, false);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(CollectionFile(start.File("A.VL3")).Count(), 3);
+    EXPECT_TRUE(FileRecord(2) == expected);
+    EXPECT_EQ(FileRecord(2).Title(), "Zoo (2)");
+    EXPECT_EQ(FileRecord(1).Title(), "Zoo");
+}
+
+// The main window's own commands open the editor modally through its seam.
+TEST_F(WordListTest, MainWindowCommandsOpenTheEditor) {
+    options.Windows = ProgramWindows();
+    Start();
+    struct Case {
+        const char* action;
+        const char* caption;
+    };
+    for (const Case c : {Case{"newPuzzleAction", "Create New Puzzle"},
+                         Case{"modifyPuzzleAction", "Modify Existing Puzzle"},
+                         Case{"copyPuzzleAction", "Create New Puzzle (copy of existing puzzle)"}}) {
+        auto* list = Find<QListWidget>(main.get(), "puzzleListBox");
+        if (list->findItems(S("Zoo"), Qt::MatchExactly).isEmpty())
+            Find<QListWidget>(main.get(), "categoryListBox")
+                ->setCurrentItem(Find<QListWidget>(main.get(), "categoryListBox")
+                                     ->findItems(S("Animals"), Qt::MatchExactly)
+                                     .front());
+        list->setCurrentItem(list->findItems(S("Zoo"), Qt::MatchExactly).front());
+        QString caption;
+        QWidget* focus = nullptr;
+        QWidget* title = nullptr;
+        vorlane::testing::OnNextModalOf<TWordList>([&](TWordList* w) {
+            caption = w->windowTitle();
+            focus = w->focusWidget();
+            title = Find<QLineEdit>(w, "titleEdit");
+            Click(w, "exitButton");
+        });
+        main->findChild<QAction*>(QString::fromLatin1(c.action))->trigger();
+        EXPECT_EQ(caption, S(c.caption));
+        EXPECT_EQ(focus, title);
+    }
+    EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST_F(WordListTest, FunctionKeysTypeInternationalCharactersIntoTheTitle) {
+    Open("newPuzzleAction");
+    Type(editor.get(), "titleEdit", S("Caf"));
+    QTest::keyClick(W<QLineEdit>("titleEdit"), Qt::Key_F2);
+    EXPECT_EQ(W<QLineEdit>("titleEdit")->text(), S("Café"));
 }
 
 } // namespace
