@@ -121,7 +121,11 @@ namespace {
 // Controls hold other controls only when they are plain containers; the inner parts of a
 // list box, combo box or scroll area are placed by their owner.
 bool IsContainer(const QWidget* w) {
-    if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QGroupBox*>(w))
+    // A plain widget, or a panel class of the program's own built straight on QWidget (the
+    // editor's shape panel), holds controls placed in design pixels.
+    if (w->metaObject() == &QWidget::staticMetaObject ||
+        w->metaObject()->superClass() == &QWidget::staticMetaObject ||
+        qobject_cast<const QGroupBox*>(w))
         return true;
     return qobject_cast<const QFrame*>(w) && !qobject_cast<const QAbstractScrollArea*>(w) &&
            !qobject_cast<const QLabel*>(w);

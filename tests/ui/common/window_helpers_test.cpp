@@ -30,7 +30,30 @@ struct Probe : VorlaneDialog {
     QPushButton* button;
 };
 
+// A reusable panel of its own class, as windows share them, with controls inside.
+class PanelWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelWidget(QWidget* parent) : QWidget(parent) {
+        button = new QPushButton(QStringLiteral("&New"), this);
+        button->setGeometry(8, 150, 48, 20);
+    }
+    QPushButton* button;
+};
+
 } // namespace
+
+TEST(WindowHelpers, ControlsInsideAPanelClassScaleWithTheWindow) {
+    AppContext context;
+    context.factor = 1.5;
+    context.screen = QSize(1280, 1024);
+    Probe probe(context);
+    auto* panel = new PanelWidget(&probe);
+    panel->setGeometry(4, 100, 316, 200);
+    probe.show();
+    EXPECT_EQ(panel->geometry(), QRect(6, 150, 474, 300));
+    EXPECT_EQ(panel->button->geometry(), QRect(12, 225, 72, 30));
+}
 
 TEST(WindowHelpers, ScaleAndCentreAtFactor125) {
     AppContext context;
@@ -84,3 +107,5 @@ TEST(WindowHelpers, FontSettingRoundTrip) {
     // A system colour leaves the control's own colour.
     EXPECT_FALSE(FontFromSetting(FontSetting{"Arial", false, false, -16777208}).Color.isValid());
 }
+
+#include "window_helpers_test.moc"

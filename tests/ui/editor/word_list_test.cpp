@@ -750,4 +750,33 @@ TEST_F(WordListTest, FunctionKeysTypeInternationalCharactersIntoTheTitle) {
     EXPECT_EQ(W<QLineEdit>("titleEdit")->text(), S("Café"));
 }
 
+// Pictures of the editor at the two screen sizes, for looking at; written only when
+// VORLANE_SCREENSHOT_DIR names a folder. The window must fit the screen in both.
+TEST_F(WordListTest, EditorFitsTheScreenAtBothSizes) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    for (const int size : {640, 1024}) {
+        for (const char* command : {"newPuzzleAction", "modifyPuzzleAction"}) {
+            editor.reset();
+            main.reset();
+            settings.WindowSize = size;
+            context.screen = QSize(size, size * 3 / 4);
+            Open(command);
+            if (std::string(command) == "newPuzzleAction") {
+                FillPuzzle();
+                TypeCell(2, 3, S("HORSE"));
+            }
+            ProcessEvents();
+            const QRect frame = editor->geometry();
+            EXPECT_GE(frame.top(), 0);
+            EXPECT_LE(frame.right(), size);
+            EXPECT_LE(frame.bottom(), size * 3 / 4);
+            if (!dir.isEmpty())
+                editor->grab().save(QDir(dir).filePath(
+                    QStringLiteral("editor_%1_%2.png")
+                        .arg(size)
+                        .arg(std::string(command) == "newPuzzleAction" ? S("new") : S("modify"))));
+        }
+    }
+}
+
 } // namespace
