@@ -79,6 +79,14 @@ void WhenFinished(TCreationAttempts* progress, std::function<void()> action) {
     timer->start();
 }
 
+// Alt and the accelerator letter in the active window; a button so reached clicks itself a
+// moment later, as it shows itself pressed first.
+void Accelerator(QWidget* window, Qt::Key key) {
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QTest::qWait(250);
+}
+
 void Screenshot(QWidget* window, const QString& name) {
     const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -274,8 +282,7 @@ TEST_F(CreationRunTest, AbortEndsALongRunAndTheResultShowsWhatWasKept) {
     int lastAttempt = 0;
     OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
         // Alt+A reaches "&Abort" while the run goes on.
-        QApplication::setActiveWindow(progress);
-        QTest::keyClick(progress, Qt::Key_A, Qt::AltModifier);
+        Accelerator(progress, Qt::Key_A);
         WhenFinished(progress, [&, progress] {
             EXPECT_TRUE(progress->Outcome().Aborted);
             lastAttempt = progress->Outcome().LastAttempt;
@@ -314,4 +321,209 @@ TEST_F(CreationRunTest, EscDuringTheRunAbortsItAndOnlyThenClosesTheWindow) {
     });
     EXPECT_FALSE(RunCreation(*window, shape, nullptr));
     EXPECT_EQ(Stored().size(), 1u);
+}
+
+namespace {
+
+const QString kWordsMissing =
+    QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?");
+
+// Five rows of five cells, words running Right only and never crossing: each row takes one
+// five-letter word, so two of seven are left out whatever the random choices.
+void FiveRowsOnly(Settings& settings) {
+    settings.Directions = DirectionSet{};
+    settings.Directions.Right = true;
+    settings.Integration = 0;
+    settings.Shrink = false;
+}
+
+} // namespace
+
+TEST_F(CreationRunTest, WordsThatDidNotFitAreListedAndAskedAboutBeforeTheSave) {
+    shape = ShapeRecord::Blank("Small", 5, 5);
+    FiveRowsOnly(context.settings);
+    Prepare({"Apple", "berry", "cheri", "dates", "elder", "figgy", "grape"}, 1);
+
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        EXPECT_EQ(Text(result, "includedLabel"), QStringLiteral("5 Included Words"));
+        EXPECT_EQ(Text(result, "excludedLabel"), QStringLiteral("2 Excluded Words"));
+        EXPECT_EQ(Items(result, "includedListBox").size() + Items(result, "excludedListBox").size(),
+                  7);
+        // Every cell holds a word letter: no free cell, and a phrase of no letters.
+        EXPECT_EQ(Text(result, "countLabel"), QStringLiteral("0 Chars"));
+
+        prompter.AnswerNo();
+        Click(result, "saveButton");
+        EXPECT_EQ(prompter.Last().text, kWordsMissing);
+        EXPECT_EQ(prompter.Last().caption, QStringLiteral("Warning"));
+        EXPECT_TRUE(result->isVisible());
+        EXPECT_EQ(Stored().size(), 1u);
+
+        prompter.AnswerYes();
+        Accelerator(result, Qt::Key_S); // "&Save Puzzle"
+        EXPECT_FALSE(result->isVisible());
+    });
+    EXPECT_TRUE(RunCreation(*window, shape, nullptr));
+
+    const std::vector<PuzzleRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[1].Generated());
+    EXPECT_EQ(stored[1].UsedWordCount(), 5);
+    for (int entry = 1; entry <= 7; ++entry)
+        EXPECT_EQ(stored[1].Placed(entry), entry <= 5) << entry;
+    EXPECT_EQ(prompter.Unexpected(), 0);
+}
+
+TEST_F(CreationRunTest, AHiddenPhraseMustFitTheFreeCellsExactly) {
+    Prepare(kSeaWords, 1);
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        const int free = FreeCellCount(window->Candidates()[0].Puzzle);
+        ASSERT_LT(free, 256);
+        auto* box = Find<QCheckBox>(result, "includePhraseCheckBox");
+        auto* edit = Find<QLineEdit>(result, "phraseEdit");
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(edit->maxLength(), free);
+        box->setChecked(true);
+
+        const struct {
+            QString phrase;
+            QString message;
+        } refused[] = {
+            {QStringLiteral("abc"),
+             QStringLiteral("%1 characters are required for the hidden phrase.  You have entered "
+                            "3 characters.  Please change your phrase or select not to use a "
+                            "phrase.")
+                 .arg(free)},
+            {QString(free - 2, QLatin1Char('q')) + QStringLiteral(" q"),
+             QStringLiteral("Spaces were used in the hidden phrase.")},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.phrase.toStdString());
+            edit->setText(c.phrase);
+            Find<QPushButton>(result, "saveButton")->setFocus();
+            Click(result, "saveButton");
+            EXPECT_EQ(prompter.Last().text, c.message);
+            EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+            EXPECT_TRUE(result->isVisible());
+            EXPECT_EQ(result->focusWidget(), edit);
+        }
+        edit->setText(QString(free, QLatin1Char('q')));
+        Click(result, "saveButton");
+        EXPECT_FALSE(result->isVisible());
+    });
+    EXPECT_TRUE(RunCreation(*window, shape, nullptr));
+
+    const std::vector<PuzzleRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[1].HiddenPhraseUsed());
+    EXPECT_EQ(FreeCellLetters(stored[1]),
+              std::string(static_cast<std::size_t>(FreeCellCount(stored[1])), 'Q'));
+}
+
+TEST_F(CreationRunTest, TooManyFreeCellsTakeNoPhrase) {
+    shape = ShapeRecord::Blank("Wide", 20, 20);
+    Prepare({"whale", "shark"}, 1);
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        EXPECT_GE(FreeCellCount(window->Candidates()[0].Puzzle), 256);
+        EXPECT_FALSE(Find<QCheckBox>(result, "includePhraseCheckBox")->isEnabled());
+        EXPECT_FALSE(Find<QCheckBox>(result, "includePhraseCheckBox")->isChecked());
+        EXPECT_FALSE(Find<QLineEdit>(result, "phraseEdit")->isEnabled());
+        Screenshot(result, QStringLiteral("created_puzzle_no_phrase.png"));
+        Click(result, "saveButton");
+    });
+    EXPECT_TRUE(RunCreation(*window, shape, nullptr));
+    EXPECT_FALSE(Stored()[1].HiddenPhraseUsed());
+}
+
+TEST_F(CreationRunTest, ARunThatKeptNothingSaysWhyAndOffersNoSave) {
+    ShapeRecord outside = ShapeRecord::Blank("Hollow", 10, 10);
+    for (int p = 1; p <= ShapeRecord::kCellCount; ++p)
+        outside.SetCell(p, false);
+    const struct {
+        const char* name;
+        bool directionsOn;
+        ShapeRecord shape;
+        const char* message;
+    } cases[] = {
+        {"no direction", false, ShapeRecord::Blank("Square", 10, 10),
+         "No direction is switched on, so no word can be placed.  Please choose at least one "
+         "direction."},
+        {"no cell", true, outside,
+         "None of the words fitted into the puzzle's shape.  Please choose a larger shape or "
+         "shorter words."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.Clear();
+        shape = c.shape;
+        context.settings.Directions =
+            c.directionsOn ? DirectionSet{true, true, true, true, true, true, true, true}
+                           : DirectionSet{};
+        Prepare(kSeaWords, 1);
+        const PuzzleRecord before = window->WorkingRecord();
+        EXPECT_FALSE(RunCreation(*window, shape, nullptr));
+        ASSERT_EQ(prompter.Messages().size(), 1u);
+        EXPECT_EQ(prompter.Last().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(prompter.Last().caption, QStringLiteral("Notice"));
+        EXPECT_EQ(window->WorkingRecord(), before);
+        EXPECT_EQ(Stored().size(), 1u);
+    }
+}
+
+TEST_F(CreationRunTest, TheResultIsWorkedFromTheKeyboardAndEnlargesByDoubleClick) {
+    Prepare(kSeaWords, 20);
+    OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
+        WhenFinished(progress, [&, progress] {
+            OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+                QApplication::setActiveWindow(result);
+                auto* first = Find<PuzzlePicture>(result, "puzzleImage1");
+                first->setFocus();
+                QTest::keyClick(first, Qt::Key_Tab);
+                EXPECT_EQ(result->focusWidget(), Find<QWidget>(result, "puzzleImage2"));
+                EXPECT_EQ(result->Selected(), 2);
+                EXPECT_EQ(Text(result, "includedLabel"),
+                          QStringLiteral("%1 Included Words").arg(window->Candidates()[1].Score));
+
+                // Space enlarges the focused picture; Esc leaves the view.
+                OnNextModalOf<TBlowItUp>([&](TBlowItUp* view) {
+                    EXPECT_EQ(view->windowTitle(), QStringLiteral("Second Best Fit"));
+                    EXPECT_EQ(view->focusWidget(), Find<QWidget>(view, "exitButton"));
+                    Screenshot(view, QStringLiteral("blow_it_up.png"));
+                    QTest::keyClick(view, Qt::Key_Escape);
+                });
+                QTest::keyClick(result->focusWidget(), Qt::Key_Space);
+                EXPECT_TRUE(result->isVisible());
+
+                // A double click selects the picture first, then enlarges it.
+                OnNextModalOf<TBlowItUp>([&](TBlowItUp* view) {
+                    EXPECT_EQ(view->windowTitle(), QStringLiteral("Fourth Best Fit"));
+                    EXPECT_EQ(result->Selected(), 4);
+                    Click(view, "exitButton");
+                });
+                QTest::mouseDClick(Find<PuzzlePicture>(result, "puzzleImage4"), Qt::LeftButton);
+                Screenshot(result, QStringLiteral("created_puzzle_four.png"));
+
+                Accelerator(result, Qt::Key_C); // "&Cancel"
+                EXPECT_FALSE(result->isVisible());
+            });
+            Click(progress, "abortButton");
+        });
+    });
+    EXPECT_FALSE(RunCreation(*window, shape, nullptr));
+    EXPECT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(prompter.Unexpected(), 0);
+}
+
+TEST_F(CreationRunTest, ACollectionThatCannotBeWrittenClosesOnlyTheResult) {
+    Prepare(kSeaWords, 1);
+    // The collection's name now belongs to a folder: it can neither be opened nor created.
+    std::filesystem::remove(start.File("A.VL3"));
+    std::filesystem::create_directory(start.File("A.VL3"));
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        Click(result, "saveButton");
+        EXPECT_FALSE(result->isVisible());
+    });
+    EXPECT_FALSE(RunCreation(*window, shape, nullptr));
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Unable to save puzzle."));
+    EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
 }
