@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,11 +30,15 @@ inline void PressAlt(QWidget* window, Qt::Key key) {
     QTest::qWait(250);
 }
 
-// A shape whose cells outline its own name's length, so that records differ.
+// A diamond of the given size; the name's length shifts it, so that records differ.
 inline ShapeRecord TestShape(const std::string& name, int width, int height) {
     ShapeRecord shape = ShapeRecord::Blank(name, width, height);
-    for (int p = 1; p <= ShapeRecord::kCellCount; ++p)
-        shape.SetCell(p, (p + static_cast<int>(name.size())) % 3 != 0);
+    const int shift = static_cast<int>(name.size()) % 2;
+    for (int row = 1; row <= 50; ++row)
+        for (int column = 1; column <= 50; ++column)
+            shape.SetCell(row, column,
+                          std::abs(2 * row - height - 1) + std::abs(2 * column - width - 1) <=
+                              std::max(width, height) + shift);
     return shape;
 }
 

@@ -119,6 +119,27 @@ TEST_F(ShapePanelTest, AfterADeleteThePanelRemembersTheShapeNowSelected) {
     EXPECT_EQ(Main().CurrentShape(), TestShape("Big", 20, 20));
 }
 
+TEST_F(ShapePanelTest, ThePictureShowsTheShapeInBlackOnAWhiteGridOfSquareCells) {
+    ShapeRecord shape = ShapeRecord::Blank("Corner", 10, 5);
+    for (int p = 1; p <= ShapeRecord::kCellCount; ++p)
+        shape.SetCell(p, false);
+    shape.SetCell(1, 1, true);
+    shape.SetCell(5, 10, true);
+    WriteShapes({shape});
+    Open(false);
+    const QImage image = Find<ShapePictureBox>(host.get(), "shapePicture")->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(148, 148));
+    const int c = 14; // 148 div 10 = 14, 148 div 5 = 29: the smaller
+    const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+    EXPECT_EQ(at(c / 2, c / 2), QColor(Qt::black));                 // cell (1, 1)
+    EXPECT_EQ(at(c + c / 2, c / 2), QColor(Qt::white));             // cell (1, 2)
+    EXPECT_EQ(at(9 * c + c / 2, 4 * c + c / 2), QColor(Qt::black)); // cell (5, 10)
+    EXPECT_EQ(at(c, c / 2), QColor(Qt::black));                     // the line between them
+    EXPECT_EQ(at(c + c / 2, c), QColor(Qt::black));                 // a line under a white cell
+    // Below the fifth row the picture shows the button face, not the grid.
+    EXPECT_EQ(at(c / 2, 5 * c + 10), host->palette().color(QPalette::Button));
+}
+
 TEST_F(ShapePanelTest, Screenshots) {
     Main();
     for (const auto& [screen, factor] : {std::pair{640, 1.0}, std::pair{1024, 1.6}}) {
