@@ -34,6 +34,19 @@ ShapePanel::ShapePanel(TMainWin& main, bool modifyMode, QWidget* parent) : QWidg
 
     m_controls = std::make_unique<ShapeListControls>(
         main, modifyMode ? ShapeListOwner::EditorModify : ShapeListOwner::EditorCreate, w, this);
+    m_design.Store(this);
+}
+
+void ShapePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_scaling)
+        return;
+    m_scaling = true;
+    m_design.Apply(static_cast<double>(width()) / kDesignWidth);
+    // Scaling fixes the size it sets; the panel stays free for the window to size it again.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_scaling = false;
 }
 
 ShapePanel::~ShapePanel() = default;

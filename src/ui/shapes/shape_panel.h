@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/window_helpers.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -33,8 +35,15 @@ public:
     // Modify mode: the list and its six buttons are disabled.
     void SetLocked(bool locked);
 
+protected:
+    // The window's scaling sizes the panel as one control; the panel scales its children to
+    // match.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::unique_ptr<ShapeListControls> m_controls;
+    DesignGeometry m_design;
+    bool m_scaling = false;
 };
 
 } // namespace vorlane
