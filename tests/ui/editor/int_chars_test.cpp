@@ -285,8 +285,11 @@ TEST(IntCharsMainWindowTest, TheMainWindowsCommandOpensTheWindow) {
     OnNextModalOf<TDoIntChars>([&](TDoIntChars* dialog) {
         opened = true;
         EXPECT_EQ(dialog->parentWidget(), &main);
+        Activate(*dialog);
         Find<QComboBox>(dialog, "keyCombo12")->setCurrentIndex(63);
-        Click(dialog, "okButton");
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); // the default button, "&Ok"
+        EXPECT_FALSE(dialog->isVisible());
+        dialog->reject();
     });
     action->trigger();
     EXPECT_TRUE(opened);
