@@ -1,6 +1,8 @@
-// Page layout exchange files and layout files from outside: reading, listing, rescaling.
+// Page layout exchange files and layout files from outside: reading, listing, the page
+// thumbnail, rescaling.
 #include "fuzz_input.h"
 #include "layouts/layout_geometry.h"
+#include "layouts/page_box.h"
 #include "layouts/page_layout_file.h"
 
 #include "core/io_error.h"
@@ -19,6 +21,7 @@ void Use(vorlane::PageLayoutRecord layout) {
         (void)object.BitmapFile();
         (void)object.Bounds().Width();
     }
+    (void)DrawPageBox(layout, 117, 137);
     RescaleZoom(layout, layout.DesignZoom(), 3);
     ChangeUnit(layout, !layout.Inches());
     ChangeOrientation(layout, !layout.Portrait());

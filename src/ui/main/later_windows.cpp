@@ -2,6 +2,7 @@
 
 #include "ui/common/app_context.h"
 #include "ui/common/prompter.h"
+#include "ui/editor/int_chars.h"
 #include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
 #include "ui/shapes/select_shapes.h"
@@ -30,9 +31,7 @@ LaterWindows ProgramWindows() {
     windows.UserDictionary = [](TMainWin& main, bool) {
         NotInThisBuild(main, QStringLiteral("The user dictionary"));
     };
-    windows.InternationalCharacters = [](TMainWin& main) {
-        NotInThisBuild(main, QStringLiteral("The international characters window"));
-    };
+    windows.InternationalCharacters = [](TMainWin& main) { DoIntChars(main.Context(), &main); };
     windows.OtherProducts = [](TMainWin& main) {
         main.Context().prompter->Inform(
             QStringLiteral("Vorlane 98 makes word search puzzles.  There is no other product "
