@@ -5,11 +5,15 @@
 #include "generate/grid_builder.h"
 #include "generate/result_save.h"
 #include "generate/word_filter.h"
+#include "layouts/page_layout_record.h"
 #include "shapes/shape_file.h"
 #include "support/gui_helpers.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
+#include "ui/editor/do_int_chars.h"
+#include "ui/editor/page_thumbnail.h"
 #include "ui/editor/word_list.h"
+#include "ui/generate/change_the_phrase.h"
 #include "ui/generate/created_puzzle.h"
 #include "ui/generate/creation_attempts.h"
 #include "ui/main/main_win.h"
@@ -29,9 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 using namespace vorlane;
 using vorlane::test::MakeRecord;
@@ -67,6 +73,11 @@ PuzzleRecord Stored() {
     record.SetPlaced(1, true);
     record.SetPlaced(2, true);
     record.SetGenerated(true);
+    PageLayoutRecord layout;
+    layout.SetLayoutName("Standard");
+    layout.SetDesignWidth(408);
+    layout.SetDesignHeight(528);
+    std::copy(layout.Span().begin(), layout.Span().end(), record.PageLayout().begin());
     return record;
 }
 
@@ -82,6 +93,8 @@ protected:
         context.screen = QSize(1024, 768);
         context.prompter = &prompter;
         ShapeFile(context.programDir + "/VLFLAY.DAT").Append(ShapeRecord::Blank("Square", 15, 15));
+        std::filesystem::copy_file(std::string(VORLANE_BIN_DIR) + "/VLFPAGE.DAT",
+                                   context.programDir + "/VLFPAGE.DAT");
         settings = Settings::Defaults(start.Path());
         settings.ShowTips = false;
         settings.LastGroup = start.File("A.VL3");
@@ -777,6 +790,63 @@ TEST_F(WordListTest, EditorFitsTheScreenAtBothSizes) {
                         .arg(std::string(command) == "newPuzzleAction" ? S("new") : S("modify"))));
         }
     }
+}
+
+// A layout chosen through "Change La&yout" goes into the working record and the thumbnail;
+// in modify mode a layout of another name makes Exit ask. Closing the window by its close
+// box asks nothing and writes nothing.
+TEST_F(WordListTest, AChosenLayoutIsDrawnAndCountsAsAChange) {
+    editorWindows.ChangeLayout = [](TWordList& e) {
+        PageLayoutRecord layout(std::as_const(e.Main().WorkingRecord()).PageLayout());
+        layout.SetLayoutName("Another Layout");
+        layout.SetDesignWidth(100);
+        layout.SetDesignHeight(200);
+        std::copy(layout.Span().begin(), layout.Span().end(),
+                  e.Main().WorkingRecord().PageLayout().begin());
+        e.DrawPageBox();
+    };
+    Open("modifyPuzzleAction");
+    auto* thumbnail = W<PageThumbnail>("pageThumbnail");
+    thumbnail->grab();
+    EXPECT_GT(thumbnail->Drawing().Scale, 0); // the puzzle's own layout, drawn at opening
+    EXPECT_FALSE(thumbnail->Drawing().Steps.empty());
+
+    // The close box: no question, the window closes, the file keeps its record.
+    const PuzzleRecord before = FileRecord(1);
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(prompter.Messages().empty());
+
+    Open("modifyPuzzleAction");
+    Click(editor.get(), "changeLayoutButton");
+    thumbnail = W<PageThumbnail>("pageThumbnail");
+    thumbnail->grab();
+    EXPECT_DOUBLE_EQ(thumbnail->Drawing().Scale, std::min(117.0 / 100, 137.0 / 200));
+    prompter.AnswerNo();
+    Click(editor.get(), "exitButton");
+    Notice(S("Puzzle has been modified.  Save changes?"), S("Warning"));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(FileRecord(1) == before);
+}
+
+// The windows the editor's buttons open: the hidden phrase in modify mode and the
+// international characters.
+TEST_F(WordListTest, PhraseAndInternationalCharactersOpenTheirWindows) {
+    Open("modifyPuzzleAction");
+    bool phrase = false, keys = false;
+    vorlane::testing::OnNextModalOf<TChangeThePhrase>([&](TChangeThePhrase* w) {
+        phrase = true;
+        Click(w, "cancelButton");
+    });
+    Click(editor.get(), "phraseButton");
+    EXPECT_TRUE(phrase);
+    vorlane::testing::OnNextModalOf<TDoIntChars>([&](TDoIntChars* w) {
+        keys = true;
+        w->close();
+    });
+    Click(editor.get(), "intCharsButton");
+    EXPECT_TRUE(keys);
+    EXPECT_TRUE(editor->isVisible());
 }
 
 } // namespace
