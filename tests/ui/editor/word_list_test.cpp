@@ -551,8 +551,14 @@ TEST_F(WordListTest, CellEditorOffersWordsAndCluesCutToTheirFields) {
 
 // Commands of windows built later say so in one sentence.
 TEST_F(WordListTest, LaterWindowsAnswerWithANotice) {
+    Start();
+    // A dictionary and a thesaurus as if they had been found at start-up.
+    context.settings.Dictionary = 1;
+    context.settings.Thesaurus = 1;
     Open("newPuzzleAction");
     const std::pair<const char*, const char*> buttons[] = {
+        {"spellCheckButton", "The spelling check is not part of this build yet."},
+        {"thesaurusButton", "The thesaurus is not part of this build yet."},
         {"changeLayoutButton", "The page layout list is not part of this build yet."},
         {"importButton", "The word list import is not part of this build yet."},
         {"exportButton", "The word list export is not part of this build yet."},
@@ -561,6 +567,13 @@ TEST_F(WordListTest, LaterWindowsAnswerWithANotice) {
         Click(editor.get(), button);
         Notice(S(text), S("Notice"));
     }
+    // Without clues there is nothing to look up in the thesaurus; the words can still be
+    // spell checked while they can be changed.
+    W<QCheckBox>("useCluesCheck")->click();
+    EXPECT_FALSE(Enabled("thesaurusButton"));
+    EXPECT_TRUE(Enabled("spellCheckButton"));
+    W<QCheckBox>("useCluesCheck")->click();
+    EXPECT_TRUE(Enabled("thesaurusButton"));
 }
 
 // The keyboard alone: accelerators reach the commands with what was just typed in a cell,
