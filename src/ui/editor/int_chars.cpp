@@ -36,6 +36,10 @@ void TypeIntoFocus(QWidget* window, const QString& text) {
 } // namespace
 
 void InstallInternationalKeys(QWidget* window, AppContext& context) {
+    // A second set of the same keys would make every key ambiguous, and then none types.
+    if (window->findChild<QShortcut*>(QStringLiteral("intKeyShortcut1"),
+                                      Qt::FindDirectChildrenOnly))
+        return;
     for (int key = 0; key < 12; ++key) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1 + key), window);
         shortcut->setObjectName(QStringLiteral("intKeyShortcut%1").arg(key + 1));

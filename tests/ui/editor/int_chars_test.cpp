@@ -232,6 +232,7 @@ TEST_F(IntCharsTest, FunctionKeysTypeIntoTheGridsCellEditor) {
 
 TEST_F(IntCharsTest, KeysFollowTheSettingsOfTheMomentAndStayInTheirWindow) {
     KeysWindow w(context);
+    InstallInternationalKeys(&w.window, context); // a second time changes nothing
     Activate(w.window);
     w.title->setFocus();
 
