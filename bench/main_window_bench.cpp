@@ -1,13 +1,16 @@
 // The main window on everyday and large collections: start-up with the lists filled, and
-// switching the shown category.
+// switching the shown category. The puzzle editor on a full puzzle: opening it, and Create's
+// checks over its 330 rows.
 #include "bench_collections.h"
 #include "core/settings.h"
 #include "ui/common/app_context.h"
 #include "ui/common/prompter.h"
+#include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@ class SilentPrompter : public vorlane::Prompter {
 public:
     void Inform(const QString&, const QString&) override {}
     bool AskYesNo(const QString&, const QString&) override { return false; }
+    Answer AskYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
     std::optional<QString> OpenFile(const vorlane::FileDialogRequest&) override { return {}; }
     std::optional<QString> SaveFile(const vorlane::FileDialogRequest&) override { return {}; }
     std::optional<vorlane::FontChoice> ChooseFont(const QString&,
@@ -81,6 +85,60 @@ void BM_SwitchCategory(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0) / 20) + " titles a category");
 }
 BENCHMARK(BM_SwitchCategory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A working record with all 330 words and long clues, as New leaves it once typed. New
+// itself opens no editor here, so that the benchmark opens its own.
+void NewFullPuzzle(vorlane::TMainWin& window) {
+    window.MakeNewPuzzle();
+    vorlane::PuzzleRecord& working = window.WorkingRecord();
+    working.SetTitle("Everything");
+    working.SetCategory("Bench");
+    for (int i = 1; i <= vorlane::PuzzleRecord::kMaxWords; ++i) {
+        working.SetWord(i, "WORD" + std::to_string(i));
+        working.SetClue(i, std::string(140, static_cast<char>('a' + i % 26)));
+    }
+}
+
+vorlane::MainWinOptions EditorOpensNothing() {
+    vorlane::MainWinOptions options;
+    options.Windows.PuzzleEditor = [](vorlane::TMainWin&, const QString&) {};
+    return options;
+}
+
+void BM_OpenPuzzleEditor(benchmark::State& state) {
+    Fixture fixture(1000);
+    vorlane::TMainWin window(fixture.context, EditorOpensNothing());
+    window.show();
+    NewFullPuzzle(window);
+    for (auto _ : state) {
+        vorlane::TWordList editor(window, QStringLiteral("Create New Puzzle"));
+        editor.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(editor.GetWordCount());
+    }
+    state.SetLabel("330 words with clues");
+}
+BENCHMARK(BM_OpenPuzzleEditor)->Unit(benchmark::kMillisecond);
+
+// Create up to its last check: the word in row 330 is too long for the 15 x 15 shape, so the
+// run itself does not start.
+void BM_CreateChecks(benchmark::State& state) {
+    Fixture fixture(1000);
+    vorlane::TMainWin window(fixture.context, EditorOpensNothing());
+    window.show();
+    NewFullPuzzle(window);
+    window.WorkingRecord().SetWord(330, std::string(30, 'W'));
+    vorlane::TWordList editor(window, QStringLiteral("Create New Puzzle"));
+    editor.show();
+    QApplication::processEvents();
+    window.CurrentShape() = vorlane::ShapeRecord::Blank("Square", 15, 15);
+    auto* create = editor.findChild<QPushButton*>(QStringLiteral("createButton"));
+    for (auto _ : state) {
+        create->click();
+        benchmark::DoNotOptimize(window.WorkingRecord().WordCount());
+    }
+}
+BENCHMARK(BM_CreateChecks)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

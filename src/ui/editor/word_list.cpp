@@ -633,22 +633,28 @@ void TWordList::CreateItClick() {
 
 void TWordList::SaveButtonClick() {
     CommitGridEdit();
+    if (!TitleAndCategoryGiven())
+        return;
+    SetValues();
+    if (SaveIt())
+        accept();
+}
+
+bool TWordList::TitleAndCategoryGiven() {
     Prompter& prompter = *Context().prompter;
     if (Trim(ToCp1252(m_title->text())).empty()) {
         prompter.Inform(QStringLiteral("No title specified.  Please correct."),
                         QStringLiteral("Error"));
         m_title->setFocus();
-        return;
+        return false;
     }
     if (Trim(ToCp1252(m_category->currentText())).empty()) {
         prompter.Inform(QStringLiteral("No category specified.  Please correct."),
                         QStringLiteral("Error"));
         m_category->setFocus();
-        return;
+        return false;
     }
-    SetValues();
-    if (SaveIt())
-        accept();
+    return true;
 }
 
 bool TWordList::SaveIt() {
@@ -673,7 +679,9 @@ void TWordList::CancelClick() {
         case Prompter::Answer::Cancel:
             return;
         case Prompter::Answer::Yes:
-            if (!SaveIt())
+            // Saving from here stores the same puzzle as Sa&ve does, so it needs the same
+            // title and category; without them it would show in the lists as an empty line.
+            if (!TitleAndCategoryGiven() || !SaveIt())
                 return;
             break;
         case Prompter::Answer::No:

@@ -85,6 +85,8 @@ private:
     void DeleteAllClueClick();
     void CreateItClick();
     void SaveButtonClick();
+    // Refuses an empty title or category with its message and focus.
+    bool TitleAndCategoryGiven();
     // Writes the working record over the puzzle's record; false when the file could not be
     // opened.
     bool SaveIt();

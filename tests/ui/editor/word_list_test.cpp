@@ -513,6 +513,18 @@ TEST_F(WordListTest, ExitAsksOnlyAfterAChangeInModifyMode) {
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(FileRecord(1).BonusQuestion(), "How many legs?");
 
+    // Saving from the question needs a title and a category, as Sa&ve does.
+    prompter.Clear();
+    Open("modifyPuzzleAction");
+    Type(editor.get(), "titleEdit", S(" "));
+    prompter.AnswerYes();
+    Click(editor.get(), "exitButton");
+    Notice(S("No title specified.  Please correct."), S("Error"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->focusWidget(), W<QLineEdit>("titleEdit"));
+    EXPECT_EQ(FileRecord(1).Title(), "Zoo");
+    editor->close();
+
     // Create mode never asks.
     prompter.Clear();
     Open("newPuzzleAction");
