@@ -171,17 +171,19 @@ protected:
     ShapeRecord shape = ShapeRecord::Blank("Square", 12, 12);
 };
 
-// 330 words of 4 to 12 random letters, always the same: a 30 x 30 grid never holds them all,
-// so a run of many attempts goes on until it is aborted.
+// 330 words of 4 to 12 random consonants, always the same: a 30 x 30 grid never holds them
+// all, so a run of many attempts goes on until it is aborted. Without vowels no arrangement
+// spells an offensive word, so every attempt is kept.
 std::vector<std::string> ManyWords() {
+    static constexpr char kConsonants[] = "bcdfghjklmnpqrstvwxz";
     std::mt19937 letters(12345);
     std::uniform_int_distribution<int> length(4, 12);
-    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kConsonants - 2);
     std::vector<std::string> words;
     for (int i = 0; i < 330; ++i) {
         std::string word;
         for (int n = length(letters); n > 0; --n)
-            word += static_cast<char>(letter(letters));
+            word += kConsonants[letter(letters)];
         words.push_back(word);
     }
     return words;
@@ -526,4 +528,38 @@ TEST_F(CreationRunTest, ACollectionThatCannotBeWrittenClosesOnlyTheResult) {
     EXPECT_FALSE(RunCreation(*window, shape, nullptr));
     EXPECT_EQ(prompter.Last().text, QStringLiteral("Unable to save puzzle."));
     EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+}
+
+TEST_F(CreationRunTest, PicturesOfTheWindowsAtTwoScreenSizes) {
+    if (qEnvironmentVariableIsEmpty("VORLANE_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set VORLANE_SCREENSHOT_DIR to save pictures of the windows";
+    const struct {
+        int width, height;
+        double factor;
+    } screens[] = {{640, 480, 1.0}, {1024, 768, 1.6}};
+    for (const auto& screen : screens) {
+        context.screen = QSize(screen.width, screen.height);
+        context.factor = screen.factor;
+        const QString size = QString::number(screen.width);
+        Prepare(kSeaWords, 20);
+        OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
+            WhenFinished(progress, [&, progress] {
+                Screenshot(progress, QStringLiteral("creation_attempts_%1.png").arg(size));
+                OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+                    EXPECT_LE(result->width(), screen.width);
+                    EXPECT_LE(result->height(), screen.height);
+                    QTest::mouseClick(Find<PuzzlePicture>(result, "puzzleImage2"), Qt::LeftButton);
+                    Screenshot(result, QStringLiteral("created_puzzle_%1.png").arg(size));
+                    OnNextModalOf<TBlowItUp>([&](TBlowItUp* view) {
+                        Screenshot(view, QStringLiteral("blow_it_up_%1.png").arg(size));
+                        Click(view, "exitButton");
+                    });
+                    QTest::mouseDClick(Find<PuzzlePicture>(result, "puzzleImage2"), Qt::LeftButton);
+                    Click(result, "cancelButton");
+                });
+                Click(progress, "abortButton");
+            });
+        });
+        EXPECT_FALSE(RunCreation(*window, shape, nullptr));
+    }
 }
