@@ -255,10 +255,21 @@ TEST_F(CreationRunTest, TwentyAttemptsShowTheirProgressThenSaveTheChosenSlot) {
             EXPECT_EQ(button->text(), QStringLiteral("&Ok"));
             Screenshot(progress, QStringLiteral("creation_attempts_done.png"));
             OnNextModalOf<TCreatedPuzzle>([](TCreatedPuzzle* result) {
-                for (int slot = 1; slot <= 4; ++slot)
-                    EXPECT_TRUE(
-                        Find<QLabel>(result, qPrintable(QStringLiteral("puzzleLabel%1").arg(slot)))
-                            ->isVisible());
+                // Each label sits centred just above its own picture.
+                for (int slot = 1; slot <= 4; ++slot) {
+                    SCOPED_TRACE(slot);
+                    auto* label =
+                        Find<QLabel>(result, qPrintable(QStringLiteral("puzzleLabel%1").arg(slot)));
+                    const QRect picture =
+                        Find<PuzzlePicture>(result,
+                                            qPrintable(QStringLiteral("puzzleImage%1").arg(slot)))
+                            ->geometry();
+                    EXPECT_TRUE(label->isVisible());
+                    EXPECT_EQ(label->text(), TCreatedPuzzle::SlotCaption(slot));
+                    EXPECT_LT(label->geometry().bottom(), picture.top());
+                    EXPECT_GE(label->geometry().bottom(), picture.top() - 4);
+                    EXPECT_LE(std::abs(label->geometry().center().x() - picture.center().x()), 2);
+                }
                 QTest::mouseClick(Find<PuzzlePicture>(result, "puzzleImage3"), Qt::LeftButton);
                 EXPECT_EQ(result->Selected(), 3);
                 EXPECT_EQ(Find<QLabel>(result, "puzzleLabel3")->palette().color(QPalette::Window),
