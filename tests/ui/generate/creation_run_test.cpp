@@ -574,3 +574,37 @@ TEST_F(CreationRunTest, PicturesOfTheWindowsAtTwoScreenSizes) {
         EXPECT_FALSE(RunCreation(*window, shape, nullptr));
     }
 }
+
+TEST_F(CreationRunTest, AnOffensivePhraseIsQuestionedAndCanBeChangedOrKept) {
+    Prepare(kSeaWords, 1);
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        const int free = FreeCellCount(window->Candidates()[0].Puzzle);
+        // Repeated, the phrase spells a listed word along any row of seven free cells.
+        QString phrase;
+        while (phrase.size() < free)
+            phrase += QStringLiteral("shit");
+        phrase.truncate(free);
+        Find<QCheckBox>(result, "includePhraseCheckBox")->setChecked(true);
+        auto* edit = Find<QLineEdit>(result, "phraseEdit");
+        edit->setText(phrase);
+
+        prompter.AnswerYes(); // change the phrase
+        Click(result, "saveButton");
+        EXPECT_EQ(prompter.Last().text,
+                  QStringLiteral("The hidden phrase used has generated an \"offensive\" word in "
+                                 "the puzzle.  Would you like to change the phrase?"));
+        EXPECT_EQ(prompter.Last().caption, QStringLiteral("Warning"));
+        EXPECT_EQ(prompter.Last().kind, ScriptedPrompter::Kind::Question);
+        EXPECT_TRUE(result->isVisible());
+        EXPECT_EQ(result->focusWidget(), edit);
+        EXPECT_EQ(Stored().size(), 1u);
+
+        prompter.AnswerNo(); // keep it
+        Click(result, "saveButton");
+        EXPECT_FALSE(result->isVisible());
+    });
+    EXPECT_TRUE(RunCreation(*window, shape, nullptr));
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_TRUE(Stored()[1].HiddenPhraseUsed());
+    EXPECT_EQ(prompter.Unexpected(), 0);
+}
