@@ -180,7 +180,9 @@ void TCreatedPuzzle::SelectAPuzzle(int slot) {
         return;
     if (m_selected != 0) {
         QLabel* old = m_labels[static_cast<std::size_t>(m_selected - 1)];
-        old->setPalette(palette());
+        QPalette face = old->palette();
+        face.setColor(QPalette::Window, palette().color(QPalette::Window));
+        old->setPalette(face);
     }
     m_selected = slot;
     QLabel* label = m_labels[static_cast<std::size_t>(slot - 1)];

@@ -245,6 +245,7 @@ TEST_F(CreationRunTest, OneAttemptGoesStraightToTheResultAndSavesWhatTheEngineMa
 TEST_F(CreationRunTest, TwentyAttemptsShowTheirProgressThenSaveTheChosenSlot) {
     Prepare(kSeaWords, 20);
     const PuzzleRecord expected = EngineRecord(3);
+    context.fonts.Label.Color = QColor(Qt::darkBlue);
 
     OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
         EXPECT_EQ(progress->windowTitle(), QStringLiteral("Building Puzzles"));
@@ -274,8 +275,10 @@ TEST_F(CreationRunTest, TwentyAttemptsShowTheirProgressThenSaveTheChosenSlot) {
                 EXPECT_EQ(result->Selected(), 3);
                 EXPECT_EQ(Find<QLabel>(result, "puzzleLabel3")->palette().color(QPalette::Window),
                           QColor(Qt::red));
-                EXPECT_NE(Find<QLabel>(result, "puzzleLabel1")->palette().color(QPalette::Window),
-                          QColor(Qt::red));
+                // The label left keeps the face colour and the user's label font colour.
+                const QPalette first = Find<QLabel>(result, "puzzleLabel1")->palette();
+                EXPECT_EQ(first.color(QPalette::Window), result->palette().color(QPalette::Window));
+                EXPECT_EQ(first.color(QPalette::WindowText), QColor(Qt::darkBlue));
                 Click(result, "saveButton");
             });
             button->click();
