@@ -101,7 +101,7 @@ TCreatedPuzzle::TCreatedPuzzle(TMainWin& main, int enteredCount, const Offensive
         const int width = metrics.horizontalAdvance(caption) + 12;
         auto* label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("puzzleLabel%1").arg(slot));
-        label->setGeometry(at.x() + (191 - width) / 2, 0, width, 15);
+        label->setGeometry(at.x() + (191 - width) / 2, at.y() - 16, width, 15);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         m_labels[static_cast<std::size_t>(slot - 1)] = label;
@@ -180,7 +180,9 @@ void TCreatedPuzzle::SelectAPuzzle(int slot) {
         return;
     if (m_selected != 0) {
         QLabel* old = m_labels[static_cast<std::size_t>(m_selected - 1)];
-        old->setPalette(palette());
+        QPalette face = old->palette();
+        face.setColor(QPalette::Window, palette().color(QPalette::Window));
+        old->setPalette(face);
     }
     m_selected = slot;
     QLabel* label = m_labels[static_cast<std::size_t>(slot - 1)];

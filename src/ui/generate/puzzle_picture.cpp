@@ -19,7 +19,8 @@ void DrawAPuzzle(QPainter& painter, QSize area, const PuzzleRecord& puzzle) {
     if (cell < 1)
         return;
 
-    // The largest point size of 20 down to 5 whose "W" is lower than a cell, else 4.
+    // The largest point size of 20 down to 5 whose text height (a line of "W") is less than a
+    // cell, else 4.
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(4);
     for (int size = 20; size >= 5; --size) {

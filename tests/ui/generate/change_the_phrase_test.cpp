@@ -205,3 +205,18 @@ TEST_F(ChangeThePhraseTest, TooManyFreeCellsDisableThePhrase) {
     EXPECT_NE(FreeCellLetters(Working()), std::string(284, 'K'));
     ExpectOnlyFillChanged(before, Working());
 }
+
+TEST_F(ChangeThePhraseTest, PicturesAtTwoScreenSizes) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set VORLANE_SCREENSHOT_DIR to save pictures of the window";
+    for (const auto& [width, factor] : {std::pair{640, 1.0}, std::pair{1024, 1.6}}) {
+        context.screen = QSize(width, width * 3 / 4);
+        context.factor = factor;
+        Run(GridWithFreeCells(8, true), [&](TChangeThePhrase* w) {
+            w->grab().save(
+                QDir(dir).filePath(QStringLiteral("change_the_phrase_%1.png").arg(width)));
+            Click(w, "cancelButton");
+        });
+    }
+}

@@ -171,17 +171,19 @@ protected:
     ShapeRecord shape = ShapeRecord::Blank("Square", 12, 12);
 };
 
-// 330 words of 4 to 12 random letters, always the same: a 30 x 30 grid never holds them all,
-// so a run of many attempts goes on until it is aborted.
+// 330 words of 4 to 12 random consonants, always the same: a 30 x 30 grid never holds them
+// all, so a run of many attempts goes on until it is aborted. Without vowels no arrangement
+// spells an offensive word, so every attempt is kept.
 std::vector<std::string> ManyWords() {
+    static constexpr char kConsonants[] = "bcdfghjklmnpqrstvwxz";
     std::mt19937 letters(12345);
     std::uniform_int_distribution<int> length(4, 12);
-    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kConsonants - 2);
     std::vector<std::string> words;
     for (int i = 0; i < 330; ++i) {
         std::string word;
         for (int n = length(letters); n > 0; --n)
-            word += static_cast<char>(letter(letters));
+            word += kConsonants[letter(letters)];
         words.push_back(word);
     }
     return words;
@@ -243,6 +245,7 @@ TEST_F(CreationRunTest, OneAttemptGoesStraightToTheResultAndSavesWhatTheEngineMa
 TEST_F(CreationRunTest, TwentyAttemptsShowTheirProgressThenSaveTheChosenSlot) {
     Prepare(kSeaWords, 20);
     const PuzzleRecord expected = EngineRecord(3);
+    context.fonts.Label.Color = QColor(Qt::darkBlue);
 
     OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
         EXPECT_EQ(progress->windowTitle(), QStringLiteral("Building Puzzles"));
@@ -253,16 +256,29 @@ TEST_F(CreationRunTest, TwentyAttemptsShowTheirProgressThenSaveTheChosenSlot) {
             EXPECT_EQ(button->text(), QStringLiteral("&Ok"));
             Screenshot(progress, QStringLiteral("creation_attempts_done.png"));
             OnNextModalOf<TCreatedPuzzle>([](TCreatedPuzzle* result) {
-                for (int slot = 1; slot <= 4; ++slot)
-                    EXPECT_TRUE(
-                        Find<QLabel>(result, qPrintable(QStringLiteral("puzzleLabel%1").arg(slot)))
-                            ->isVisible());
+                // Each label sits centred just above its own picture.
+                for (int slot = 1; slot <= 4; ++slot) {
+                    SCOPED_TRACE(slot);
+                    auto* label =
+                        Find<QLabel>(result, qPrintable(QStringLiteral("puzzleLabel%1").arg(slot)));
+                    const QRect picture =
+                        Find<PuzzlePicture>(result,
+                                            qPrintable(QStringLiteral("puzzleImage%1").arg(slot)))
+                            ->geometry();
+                    EXPECT_TRUE(label->isVisible());
+                    EXPECT_EQ(label->text(), TCreatedPuzzle::SlotCaption(slot));
+                    EXPECT_LT(label->geometry().bottom(), picture.top());
+                    EXPECT_GE(label->geometry().bottom(), picture.top() - 4);
+                    EXPECT_LE(std::abs(label->geometry().center().x() - picture.center().x()), 2);
+                }
                 QTest::mouseClick(Find<PuzzlePicture>(result, "puzzleImage3"), Qt::LeftButton);
                 EXPECT_EQ(result->Selected(), 3);
                 EXPECT_EQ(Find<QLabel>(result, "puzzleLabel3")->palette().color(QPalette::Window),
                           QColor(Qt::red));
-                EXPECT_NE(Find<QLabel>(result, "puzzleLabel1")->palette().color(QPalette::Window),
-                          QColor(Qt::red));
+                // The label left keeps the face colour and the user's label font colour.
+                const QPalette first = Find<QLabel>(result, "puzzleLabel1")->palette();
+                EXPECT_EQ(first.color(QPalette::Window), result->palette().color(QPalette::Window));
+                EXPECT_EQ(first.color(QPalette::WindowText), QColor(Qt::darkBlue));
                 Click(result, "saveButton");
             });
             button->click();
@@ -526,4 +542,72 @@ TEST_F(CreationRunTest, ACollectionThatCannotBeWrittenClosesOnlyTheResult) {
     EXPECT_FALSE(RunCreation(*window, shape, nullptr));
     EXPECT_EQ(prompter.Last().text, QStringLiteral("Unable to save puzzle."));
     EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+}
+
+TEST_F(CreationRunTest, PicturesOfTheWindowsAtTwoScreenSizes) {
+    if (qEnvironmentVariableIsEmpty("VORLANE_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set VORLANE_SCREENSHOT_DIR to save pictures of the windows";
+    const struct {
+        int width, height;
+        double factor;
+    } screens[] = {{640, 480, 1.0}, {1024, 768, 1.6}};
+    for (const auto& screen : screens) {
+        context.screen = QSize(screen.width, screen.height);
+        context.factor = screen.factor;
+        const QString size = QString::number(screen.width);
+        Prepare(kSeaWords, 20);
+        OnNextModalOf<TCreationAttempts>([&](TCreationAttempts* progress) {
+            WhenFinished(progress, [&, progress] {
+                Screenshot(progress, QStringLiteral("creation_attempts_%1.png").arg(size));
+                OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+                    EXPECT_LE(result->width(), screen.width);
+                    EXPECT_LE(result->height(), screen.height);
+                    QTest::mouseClick(Find<PuzzlePicture>(result, "puzzleImage2"), Qt::LeftButton);
+                    Screenshot(result, QStringLiteral("created_puzzle_%1.png").arg(size));
+                    OnNextModalOf<TBlowItUp>([&](TBlowItUp* view) {
+                        Screenshot(view, QStringLiteral("blow_it_up_%1.png").arg(size));
+                        Click(view, "exitButton");
+                    });
+                    QTest::mouseDClick(Find<PuzzlePicture>(result, "puzzleImage2"), Qt::LeftButton);
+                    Click(result, "cancelButton");
+                });
+                Click(progress, "abortButton");
+            });
+        });
+        EXPECT_FALSE(RunCreation(*window, shape, nullptr));
+    }
+}
+
+TEST_F(CreationRunTest, AnOffensivePhraseIsQuestionedAndCanBeChangedOrKept) {
+    Prepare(kSeaWords, 1);
+    OnNextModalOf<TCreatedPuzzle>([&](TCreatedPuzzle* result) {
+        const int free = FreeCellCount(window->Candidates()[0].Puzzle);
+        // Repeated, the phrase spells a listed word along any row of seven free cells.
+        QString phrase;
+        while (phrase.size() < free)
+            phrase += QStringLiteral("shit");
+        phrase.truncate(free);
+        Find<QCheckBox>(result, "includePhraseCheckBox")->setChecked(true);
+        auto* edit = Find<QLineEdit>(result, "phraseEdit");
+        edit->setText(phrase);
+
+        prompter.AnswerYes(); // change the phrase
+        Click(result, "saveButton");
+        EXPECT_EQ(prompter.Last().text,
+                  QStringLiteral("The hidden phrase used has generated an \"offensive\" word in "
+                                 "the puzzle.  Would you like to change the phrase?"));
+        EXPECT_EQ(prompter.Last().caption, QStringLiteral("Warning"));
+        EXPECT_EQ(prompter.Last().kind, ScriptedPrompter::Kind::Question);
+        EXPECT_TRUE(result->isVisible());
+        EXPECT_EQ(result->focusWidget(), edit);
+        EXPECT_EQ(Stored().size(), 1u);
+
+        prompter.AnswerNo(); // keep it
+        Click(result, "saveButton");
+        EXPECT_FALSE(result->isVisible());
+    });
+    EXPECT_TRUE(RunCreation(*window, shape, nullptr));
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_TRUE(Stored()[1].HiddenPhraseUsed());
+    EXPECT_EQ(prompter.Unexpected(), 0);
 }
