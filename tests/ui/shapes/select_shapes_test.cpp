@@ -57,6 +57,8 @@ TEST_F(SelectShapesTest, TheShapeCommandOpensItSortedWithTheFirstEntryLoadedAndE
     OnNextModalOf<TSelectShapes>([&](TSelectShapes* shapes) {
         seen = true;
         EXPECT_EQ(shapes->windowTitle(), QStringLiteral("Shapes"));
+        // Centred, then 15 pixels higher.
+        EXPECT_EQ(shapes->pos(), CentredPosition(shapes->size(), context.screen) - QPoint(0, 15));
         // Sorted by text: 15x15 and 20x20 before 5x5, not the file order.
         EXPECT_EQ(Items(shapes),
                   QStringList({QStringLiteral("15x15 Diamond"), QStringLiteral("20x20 Big"),
