@@ -24,14 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorlane {
 
