@@ -101,7 +101,7 @@ TCreatedPuzzle::TCreatedPuzzle(TMainWin& main, int enteredCount, const Offensive
         const int width = metrics.horizontalAdvance(caption) + 12;
         auto* label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("puzzleLabel%1").arg(slot));
-        label->setGeometry(at.x() + (191 - width) / 2, at.y() - 16, width, 15);
+        label->setGeometry(at.x() + (191 - width) / 2, at.y() - 16, width, 14);
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         m_labels[static_cast<std::size_t>(slot - 1)] = label;

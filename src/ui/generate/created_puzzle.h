@@ -13,7 +13,6 @@ class QPushButton;
 namespace vorlane {
 
 class OffensiveWordList;
-class PuzzleLists;
 class PuzzlePicture;
 class TMainWin;
 

@@ -213,8 +213,17 @@ TEST_F(CreationRunTest, OneAttemptGoesStraightToTheResultAndSavesWhatTheEngineMa
             EXPECT_FALSE(Find<QLabel>(result, name)->isVisible()) << name;
         auto* second = Find<PuzzlePicture>(result, "puzzleImage2");
         EXPECT_FALSE(second->HasPuzzle());
+        // An enlarged view of nothing would be closed here and noted.
+        auto enlarged = std::make_shared<bool>(false);
+        QTimer::singleShot(100, [enlarged] {
+            if (auto* view = qobject_cast<TBlowItUp*>(QApplication::activeModalWidget())) {
+                *enlarged = true;
+                view->reject();
+            }
+        });
         QTest::mouseClick(second, Qt::LeftButton);
         QTest::mouseDClick(second, Qt::LeftButton);
+        EXPECT_FALSE(*enlarged);
         EXPECT_EQ(result->Selected(), 1);
         EXPECT_EQ(Find<QLabel>(result, "puzzleLabel1")->palette().color(QPalette::Window),
                   QColor(Qt::red));
