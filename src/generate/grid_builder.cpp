@@ -676,6 +676,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
         // An arrangement without a word leaves only blank cells, which no listed word
         // matches; so a rejection means that words were placed.
         outcome.Cause = !anyDirection                      ? EmptyRunCause::NoDirection
+                        : outcome.Aborted                  ? EmptyRunCause::Aborted
                         : outcome.RejectedArrangements > 0 ? EmptyRunCause::FilterRefused
                                                            : EmptyRunCause::NothingFitted;
     }
@@ -695,6 +696,8 @@ std::optional<Message> EmptyRunMessage(EmptyRunCause cause) {
         return Message{"None of the words fitted into the puzzle's shape.  Please choose a larger "
                        "shape or shorter words.",
                        "Notice"};
+    case EmptyRunCause::Aborted:
+        return Message{"The creation was aborted before any puzzle was kept.", "Notice"};
     case EmptyRunCause::FilterRefused:
         return Message{"Every arrangement of the words spelt an \"offensive\" word, so no puzzle "
                        "was kept.  Please change the word list.",

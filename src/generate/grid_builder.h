@@ -27,6 +27,7 @@ enum class EmptyRunCause {
     NoDirection,   // every direction is switched off, so no word can be placed
     NothingFitted, // no attempt placed a single word
     FilterRefused, // every attempt that placed words spelt an offensive word
+    Aborted,       // the user aborted the run before an attempt was kept
 };
 
 struct BuildOutcome {

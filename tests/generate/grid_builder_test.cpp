@@ -686,6 +686,25 @@ TEST(GridBuilder, ARunWithoutACandidateSaysWhy) {
     }
 }
 
+// An abort while the offensive-word check is still repeating the first attempt keeps
+// nothing; that is the user's abort, not a word list the filter refuses.
+TEST(GridBuilder, AnAbortBeforeAnythingWasKeptSaysSo) {
+    OffensiveWordList refusesAB;
+    refusesAB.Add("AB");
+    const ShapeRecord shape = OnlyCells(5, 5, {{1, 1}, {1, 2}});
+    PuzzleRecord working = WordList(5, 5, {"a", "b"});
+    RandomSource random(4);
+    BuildRun run = Build(working, shape, Options(2, 20, kAllDirections), random, refusesAB,
+                         [] { return true; });
+    EXPECT_TRUE(run.Outcome.Aborted);
+    EXPECT_EQ(run.Slots->front().Score, 0);
+    EXPECT_EQ(run.Outcome.Cause, EmptyRunCause::Aborted);
+    const std::optional<Message> message = EmptyRunMessage(run.Outcome.Cause);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->Text, "The creation was aborted before any puzzle was kept.");
+    EXPECT_EQ(message->Caption, "Notice");
+}
+
 TEST(GridBuilder, WithEveryDirectionOffNoAttemptScores) {
     PuzzleRecord working = WordList(10, 10, kDigitWords);
     RandomSource random(6);
