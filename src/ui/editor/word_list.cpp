@@ -38,11 +38,6 @@ namespace {
 constexpr int kWordCut = PuzzleRecord::kWordCapacity;
 constexpr int kClueCut = PuzzleRecord::kClueCapacity;
 
-void NotInThisBuild(TWordList& editor, const QString& what) {
-    editor.Main().Context().prompter->Inform(
-        what + QStringLiteral(" is not part of this build yet."), QStringLiteral("Notice"));
-}
-
 // The eight directions in the order of their rows of opposite pairs.
 struct DirectionControl {
     const char* Name; // object name stem and accessible name
@@ -143,26 +138,6 @@ QGroupBox* Panel(QWidget* parent, const char* caption, const char* name, QRect g
 }
 
 } // namespace
-
-EditorWindows ProgramEditorWindows() {
-    EditorWindows windows;
-    windows.ChangeLayout = [](TWordList& editor) {
-        NotInThisBuild(editor, QStringLiteral("The page layout list"));
-    };
-    windows.SpellCheck = [](TWordList& editor) {
-        NotInThisBuild(editor, QStringLiteral("The spelling check"));
-    };
-    windows.Thesaurus = [](TWordList& editor) {
-        NotInThisBuild(editor, QStringLiteral("The thesaurus"));
-    };
-    windows.ImportWords = [](TWordList& editor) {
-        NotInThisBuild(editor, QStringLiteral("The word list import"));
-    };
-    windows.ExportWords = [](TWordList& editor) {
-        NotInThisBuild(editor, QStringLiteral("The word list export"));
-    };
-    return windows;
-}
 
 TWordList::TWordList(TMainWin& main, const QString& caption, EditorWindows windows, QWidget* parent)
     : VorlaneDialog(main.Context(), kDesignWidth, kDesignHeight, parent ? parent : &main),

@@ -37,6 +37,7 @@ struct EditorWindows {
     std::function<void(TWordList&)> ImportWords;
     std::function<void(TWordList&)> ExportWords;
 };
+// The windows of this build (ui/main/later_windows.cpp, beside the main window's own).
 EditorWindows ProgramEditorWindows();
 
 // The puzzle editor "Word List Input" on the main window's working record: create mode

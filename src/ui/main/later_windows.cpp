@@ -6,6 +6,7 @@
 #include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
 #include "ui/shapes/select_shapes.h"
+#include "ui/shapes/shape_editor_seam.h"
 
 namespace vorlane {
 
@@ -17,6 +18,32 @@ void NotInThisBuild(TMainWin& main, const QString& what) {
 }
 
 } // namespace
+
+// The windows the other windows open, where those are not built yet, answer here too, so
+// that each later window replaces a line of this file.
+
+EditorWindows ProgramEditorWindows() {
+    EditorWindows windows;
+    auto notYet = [](const char* what) {
+        return
+            [what](TWordList& editor) { NotInThisBuild(editor.Main(), QString::fromLatin1(what)); };
+    };
+    windows.ChangeLayout = notYet("The page layout list");
+    windows.SpellCheck = notYet("The spelling check");
+    windows.Thesaurus = notYet("The thesaurus");
+    windows.ImportWords = notYet("The word list import");
+    windows.ExportWords = notYet("The word list export");
+    return windows;
+}
+
+ShapeEditorSeam DefaultShapeEditor() {
+    ShapeEditorSeam seam;
+    seam.Run = [](TMainWin& main, ShapeEditorMode, int, QWidget*) {
+        NotInThisBuild(main, QStringLiteral("The shape editor"));
+        return false;
+    };
+    return seam;
+}
 
 LaterWindows ProgramWindows() {
     LaterWindows windows;

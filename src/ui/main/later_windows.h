@@ -30,7 +30,9 @@ struct LaterWindows {
     std::function<void(TMainWin&)> OtherProducts;
 };
 
-// The windows of this build.
+// The windows of this build. Every window that is not built yet answers in later_windows.cpp:
+// the main window's, the puzzle editor's (ProgramEditorWindows) and the shape lists' shape
+// editor (DefaultShapeEditor).
 LaterWindows ProgramWindows();
 
 } // namespace vorlane
