@@ -8,6 +8,7 @@
 #include "layouts/page_layout_record.h"
 #include "shapes/shape_file.h"
 #include "support/gui_helpers.h"
+#include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/editor/do_int_chars.h"
@@ -87,17 +88,11 @@ PuzzleRecord Stored() {
 class WordListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(start.Path() + "/program");
-        context.startDir = start.Path();
-        context.programDir = start.Path() + "/program";
-        context.screen = QSize(1024, 768);
-        context.prompter = &prompter;
+        vorlane::testing::UseTestFolders(context, prompter, start, QSize(1024, 768));
         ShapeFile(context.programDir + "/VLFLAY.DAT").Append(ShapeRecord::Blank("Square", 15, 15));
         std::filesystem::copy_file(std::string(VORLANE_BIN_DIR) + "/VLFPAGE.DAT",
                                    context.programDir + "/VLFPAGE.DAT");
-        settings = Settings::Defaults(start.Path());
-        settings.ShowTips = false;
-        settings.LastGroup = start.File("A.VL3");
+        settings = vorlane::testing::TestSettings(start);
         settings.Attempts = 7;
         settings.Integration = 4;
         settings.Shrink = true;
@@ -106,8 +101,7 @@ protected:
         settings.Directions.Right = true;
         settings.Directions.DownLeft = true;
         WriteCollection(start.File("A.VL3"), {MakeRecord("Food", "Bread"), Stored()});
-        options.Languages =
-            LanguageSearch{{start.Path() + "/nolanguages"}, {start.Path() + "/nolanguages"}};
+        options.Languages = vorlane::testing::NoLanguages(start);
         options.Windows.PuzzleEditor = [this](TMainWin& m, const QString& caption) {
             editor = std::make_unique<TWordList>(m, caption, editorWindows);
             editor->show();

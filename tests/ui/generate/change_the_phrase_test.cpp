@@ -2,6 +2,7 @@
 #include "core/test_collections.h"
 #include "generate/hidden_phrase.h"
 #include "support/gui_helpers.h"
+#include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/generate/change_the_phrase.h"
@@ -65,20 +66,13 @@ PuzzleRecord GridWithFreeCells(int side, bool phraseUsed) {
 class ChangeThePhraseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(start.Path() + "/program");
-        context.startDir = start.Path();
-        context.programDir = start.Path() + "/program";
-        context.screen = QSize(1280, 1024);
-        context.prompter = &prompter;
+        vorlane::testing::UseTestFolders(context, prompter, start);
         context.random = RandomSource(77);
-        Settings settings = Settings::Defaults(start.Path());
-        settings.ShowTips = false;
-        settings.LastGroup = start.File("A.VL3");
+        Settings settings = vorlane::testing::TestSettings(start);
         WriteCollection(start.File("A.VL3"), {});
         SaveSettings(settings, SettingsFilePath(start.Path()));
         MainWinOptions options;
-        options.Languages =
-            LanguageSearch{{start.Path() + "/nolanguages"}, {start.Path() + "/nolanguages"}};
+        options.Languages = vorlane::testing::NoLanguages(start);
         window = std::make_unique<TMainWin>(context, options);
         window->show();
         ProcessEvents();

@@ -6,6 +6,7 @@
 #include "generate/hidden_phrase.h"
 #include "generate/result_save.h"
 #include "support/gui_helpers.h"
+#include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/generate/blow_it_up.h"
@@ -98,21 +99,14 @@ void Screenshot(QWidget* window, const QString& name) {
 class CreationRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(start.Path() + "/program");
-        context.startDir = start.Path();
-        context.programDir = start.Path() + "/program";
-        context.screen = QSize(1280, 1024);
-        context.prompter = &prompter;
+        vorlane::testing::UseTestFolders(context, prompter, start);
         context.random = RandomSource(kSeed);
-        Settings settings = Settings::Defaults(start.Path());
-        settings.ShowTips = false;
-        settings.LastGroup = start.File("A.VL3");
+        Settings settings = vorlane::testing::TestSettings(start);
         PuzzleRecord old = MakeRecord("Animals", "Cat");
         old.SetGenerated(true);
         WriteCollection(start.File("A.VL3"), {old});
         SaveSettings(settings, SettingsFilePath(start.Path()));
-        options.Languages =
-            LanguageSearch{{start.Path() + "/nolanguages"}, {start.Path() + "/nolanguages"}};
+        options.Languages = vorlane::testing::NoLanguages(start);
         options.Windows.PuzzleEditor = [](TMainWin&, const QString&) {};
         window = std::make_unique<TMainWin>(context, options);
         window->show();

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/test_collections.h"
 #include "support/gui_helpers.h"
+#include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/main/import_puzzles.h"
@@ -52,19 +53,12 @@ PuzzleRecord Generated(const std::string& category, const std::string& title) {
 class MainWinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(start.Path() + "/program");
-        context.startDir = start.Path();
-        context.programDir = start.Path() + "/program";
-        context.screen = QSize(1280, 1024);
-        context.prompter = &prompter;
-        settings = Settings::Defaults(start.Path());
-        settings.ShowTips = false;
-        settings.LastGroup = start.File("A.VL3");
+        vorlane::testing::UseTestFolders(context, prompter, start);
+        settings = vorlane::testing::TestSettings(start);
         WriteCollection(start.File("A.VL3"),
                         {Generated("Animals", "Zebra"), Generated("Animals", "Cat"),
                          MakeRecord("Food", "Bread"), Generated("Animals", "Mouse")});
-        options.Languages =
-            LanguageSearch{{start.Path() + "/nolanguages"}, {start.Path() + "/nolanguages"}};
+        options.Languages = vorlane::testing::NoLanguages(start);
         options.Windows.PuzzleEditor = [this](TMainWin& w, const QString& caption) {
             opened.push_back(QStringLiteral("editor:") + caption);
             editorTitle = w.WorkingRecord().Title();

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/test_collections.h"
 #include "shapes/shape_file.h"
+#include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/main/main_win.h"
@@ -55,17 +56,10 @@ struct EditorCall {
 class ShapeWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(start.Path() + "/program");
-        context.startDir = start.Path();
-        context.programDir = start.Path() + "/program";
-        context.screen = QSize(1280, 1024);
-        context.prompter = &prompter;
-        settings = Settings::Defaults(start.Path());
-        settings.ShowTips = false;
-        settings.LastGroup = start.File("A.VL3");
+        vorlane::testing::UseTestFolders(context, prompter, start);
+        settings = vorlane::testing::TestSettings(start);
         test::WriteCollection(start.File("A.VL3"), {test::MakeRecord("Animals", "Cat")});
-        options.Languages =
-            LanguageSearch{{start.Path() + "/nolanguages"}, {start.Path() + "/nolanguages"}};
+        options.Languages = vorlane::testing::NoLanguages(start);
         WriteShapes(
             {TestShape("Small", 5, 5), TestShape("Big", 20, 20), TestShape("Diamond", 15, 15)});
         ShapeEditor().Run = [this](TMainWin& main, ShapeEditorMode mode, int index, QWidget*) {
