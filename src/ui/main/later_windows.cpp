@@ -5,6 +5,7 @@
 #include "ui/editor/int_chars.h"
 #include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
+#include "ui/print/my_report.h"
 #include "ui/shapes/select_shapes.h"
 #include "ui/shapes/shape_editor_seam.h"
 
@@ -36,6 +37,20 @@ EditorWindows ProgramEditorWindows() {
     return windows;
 }
 
+PrintWindows ProgramPrintWindows() {
+    PrintWindows windows;
+    windows.ChooseLayout = [](AppContext& context, PuzzleRecord&, QWidget*) {
+        context.prompter->Inform(QStringLiteral("The page layout list is not part of this build yet."),
+                                 QStringLiteral("Notice"));
+        return false;
+    };
+    windows.Preview = [](AppContext& context, PreviewJob, QWidget*) {
+        context.prompter->Inform(QStringLiteral("The preview is not part of this build yet."),
+                                 QStringLiteral("Notice"));
+    };
+    return windows;
+}
+
 ShapeEditorSeam DefaultShapeEditor() {
     ShapeEditorSeam seam;
     seam.Run = [](TMainWin& main, ShapeEditorMode, int, QWidget*) {
@@ -48,9 +63,7 @@ ShapeEditorSeam DefaultShapeEditor() {
 LaterWindows ProgramWindows() {
     LaterWindows windows;
     windows.PuzzleEditor = OpenPuzzleEditor;
-    windows.PrintOptions = [](TMainWin& main, const PuzzleRecord&) {
-        NotInThisBuild(main, QStringLiteral("Printing"));
-    };
+    windows.PrintOptions = OpenPrintOptions;
     windows.ShapeList = [](TMainWin& main) { SelectShapes(main); };
     windows.LayoutList = [](TMainWin& main) {
         NotInThisBuild(main, QStringLiteral("The page layout list"));
