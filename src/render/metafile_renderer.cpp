@@ -45,8 +45,8 @@ bool StartsWithCrLf(std::string_view text) {
 
 class MetafilePainter {
     template <class Drawer>
-    friend void vorlane::DrawPageObjects(const PuzzleRecord&, const PrintOptions&,
-                                         PageLayoutRecord&, int, Drawer&);
+    friend bool vorlane::DrawPageObjects(const PuzzleRecord&, const PrintOptions&,
+                                         PageLayoutRecord&, int, Drawer&, const ReportProgress&);
 
 public:
     MetafilePainter(const PuzzleRecord& record, const PrintOptions& options,

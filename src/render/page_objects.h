@@ -37,10 +37,14 @@ inline GridGeometry SquareGridIn(double left, double top, double width, double h
 // Draws objects 1..objectCount of layout in order, each by its kind as the print options
 // ask, through the drawer's object routines (the printed page and the metafile draw the
 // same objects their own way). The bonus question goes into its object's text first.
+// progress is asked before every object; false when it stopped the drawing.
 template <class Drawer>
-void DrawPageObjects(const PuzzleRecord& record, const PrintOptions& options,
-                     PageLayoutRecord& layout, int objectCount, Drawer& drawer) {
+bool DrawPageObjects(const PuzzleRecord& record, const PrintOptions& options,
+                     PageLayoutRecord& layout, int objectCount, Drawer& drawer,
+                     const ReportProgress& progress = {}) {
     for (int k = 1; k <= objectCount; ++k) {
+        if (progress && !progress(k))
+            return false;
         PageObject object = layout.Object(k);
         switch (static_cast<PageObjectKind>(object.Kind())) {
         case PageObjectKind::Title:
@@ -78,6 +82,7 @@ void DrawPageObjects(const PuzzleRecord& record, const PrintOptions& options,
             break;
         }
     }
+    return true;
 }
 
 } // namespace vorlane

@@ -87,8 +87,8 @@ bool StartsWithCrLf(std::string_view text) {
 
 class PageRenderer {
     template <class Drawer>
-    friend void vorlane::DrawPageObjects(const PuzzleRecord&, const PrintOptions&,
-                                         PageLayoutRecord&, int, Drawer&);
+    friend bool vorlane::DrawPageObjects(const PuzzleRecord&, const PrintOptions&,
+                                         PageLayoutRecord&, int, Drawer&, const ReportProgress&);
 
 public:
     PageRenderer(const PuzzleRecord& record, const PrintOptions& options, ReportCanvas& canvas,
@@ -96,9 +96,12 @@ public:
         : m_record(record), m_options(options), m_canvas(canvas), m_random(random),
           m_pictures(pictures), m_layout(record.PageLayout()) {}
 
-    RenderRun Run() {
+    RenderRun Run(const ReportProgress& progress) {
         if (BeforePrint())
-            PrintPage();
+            m_run.Aborted =
+                !DrawPageObjects(m_record, m_options, m_layout, m_objectCount, *this, progress);
+        if (m_run.Aborted)
+            return std::move(m_run);
         if (m_run.Results.CluesDidNotFit)
             m_run.Warnings.push_back({kCluesWarning, "Warning"});
         if (m_run.Results.WordsDidNotFit)
@@ -158,8 +161,6 @@ private:
             m_run.Warnings.push_back({kMissingBitmapsWarning, "Warning"});
         return true;
     }
-
-    void PrintPage() { DrawPageObjects(m_record, m_options, m_layout, m_objectCount, *this); }
 
     // ---- common steps ----
 
@@ -815,16 +816,17 @@ private:
 } // namespace
 
 RenderRun RenderPage(const PuzzleRecord& printCopy, const PrintOptions& options,
-                     ReportCanvas& canvas, RandomSource& random, const PictureLoader& pictures) {
-    return PageRenderer(printCopy, options, canvas, random, pictures).Run();
+                     ReportCanvas& canvas, RandomSource& random, const PictureLoader& pictures,
+                     const ReportProgress& progress) {
+    return PageRenderer(printCopy, options, canvas, random, pictures).Run(progress);
 }
 
 RecordedPage RecordPage(const PuzzleRecord& printCopy, const PrintOptions& options,
                         const TextMetrics& metrics, RandomSource& random,
-                        const PictureLoader& pictures) {
+                        const PictureLoader& pictures, const ReportProgress& progress) {
     RecordingCanvas canvas(metrics);
     RecordedPage page;
-    page.Run = RenderPage(printCopy, options, canvas, random, pictures);
+    page.Run = RenderPage(printCopy, options, canvas, random, pictures, progress);
     page.Stream = canvas.TakeStream();
     return page;
 }

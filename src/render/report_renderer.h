@@ -10,6 +10,7 @@
 #include "render/report_canvas.h"
 #include "render/report_stream.h"
 
+#include <functional>
 #include <vector>
 
 namespace vorlane {
@@ -40,10 +41,17 @@ struct PrintOptions {
     void ApplyLayout(const PageLayoutRecord& layout);
 };
 
+// Asked before each object of the page is drawn, with the object's number
+// (1..ObjectCount); false aborts the run and nothing more is drawn.
+using ReportProgress = std::function<bool(int object)>;
+
 struct RenderRun {
     RenderResults Results;
-    // The bitmap warning, then the clues, words and text warnings; caption "Warning".
+    // The bitmap warning, then the clues, words and text warnings; caption "Warning". An
+    // aborted run keeps the bitmap warning only.
     std::vector<Message> Warnings;
+    // The progress stopped the run; the objects before the one it refused were drawn.
+    bool Aborted = false;
 };
 
 inline constexpr const char* kMissingBitmapsWarning =
@@ -65,7 +73,8 @@ inline constexpr const char* kTextWarning =
 // paper, then draws the objects in order. The random source shuffles scrambled words; the
 // loader finds the pictures of bitmap objects. Damaged values in the record are clamped.
 RenderRun RenderPage(const PuzzleRecord& printCopy, const PrintOptions& options,
-                     ReportCanvas& canvas, RandomSource& random, const PictureLoader& pictures);
+                     ReportCanvas& canvas, RandomSource& random, const PictureLoader& pictures,
+                     const ReportProgress& progress = {});
 
 // A page drawn into a report stream, measured with the metrics of a reference device.
 struct RecordedPage {
@@ -74,7 +83,7 @@ struct RecordedPage {
 };
 RecordedPage RecordPage(const PuzzleRecord& printCopy, const PrintOptions& options,
                         const TextMetrics& metrics, RandomSource& random,
-                        const PictureLoader& pictures);
+                        const PictureLoader& pictures, const ReportProgress& progress = {});
 
 // Writes the font sizes a run used into the objects of the print copy's layout, where the
 // metafile renderer reads them; objects the run did not draw with a font keep theirs.

@@ -885,6 +885,77 @@ TEST(ReportRenderer, MissingBitmapsWarnOnceAndThePageIsDrawn) {
                                                     {kTextWarning, "Warning"}}));
 }
 
+// ---- cancelling the run ----
+
+TEST(ReportRenderer, AbortedRunDrawsTheObjectsBeforeAndKeepsOnlyTheBitmapWarning) {
+    PageObject missing = MakeObject(PageObjectKind::Bitmap, {300, 300, 500, 500});
+    missing.SetBitmapFile("/gone/a.bmp");
+    PageObject title = MakeObject(PageObjectKind::Title, {100, 100, 800, 200});
+    PageObject list = MakeObject(PageObjectKind::WordsClues, {100, 700, 800, 701});
+    list.SetMakeFit(false);
+    PageObject rect = MakeObject(PageObjectKind::Rectangle, {100, 100, 200, 300});
+    rect.SetFilled(true);
+    const std::vector<PageObject> objects = {title, missing, list, TextObject("AB CD EF", 25, 14),
+                                             rect};
+    const std::vector<std::string> words = {"CAT"};
+    const PuzzleRecord record = MakePuzzle(objects, words);
+
+    for (int abortAt = 1; abortAt <= static_cast<int>(objects.size()) + 1; ++abortAt) {
+        SCOPED_TRACE(abortAt);
+        std::vector<int> asked;
+        FakeCanvas canvas;
+        RandomSource random(1);
+        const RenderRun run =
+            RenderPage(record, AllOptions(), canvas, random, FakePictures(), [&](int object) {
+                asked.push_back(object);
+                return object != abortAt;
+            });
+        const int drawn = std::min<int>(abortAt - 1, static_cast<int>(objects.size()));
+        std::vector<int> expectedAsked;
+        for (int k = 1; k <= std::min<int>(abortAt, static_cast<int>(objects.size())); ++k)
+            expectedAsked.push_back(k);
+        EXPECT_EQ(asked, expectedAsked);
+
+        // The same page laid out with only the objects before the refused one.
+        const Rendered before =
+            Render(MakePuzzle({objects.begin(), objects.begin() + drawn}, words), AllOptions());
+        EXPECT_EQ(canvas.Log, before.Canvas.Log);
+
+        const bool aborted = abortAt <= static_cast<int>(objects.size());
+        EXPECT_EQ(run.Aborted, aborted);
+        std::vector<Message> expected = {{kMissingBitmapsWarning, "Warning"}};
+        if (!aborted) {
+            expected.push_back({kWordsWarning, "Warning"});
+            expected.push_back({kTextWarning, "Warning"});
+        }
+        EXPECT_EQ(run.Warnings, expected);
+        // What did not fit before the abort is still known, only not warned about.
+        EXPECT_EQ(run.Results.WordsDidNotFit, drawn >= 3);
+        EXPECT_EQ(run.Results.TextDidNotFit[0], drawn >= 4);
+    }
+}
+
+TEST(ReportRenderer, RecordedPageStopsWhereTheProgressSaysSo) {
+    const PuzzleRecord record =
+        MakePuzzle({MakeObject(PageObjectKind::Title, {100, 100, 800, 200}),
+                    MakeObject(PageObjectKind::WordsClues, {100, 700, 800, 1000})},
+                   {"CAT"});
+    const FakeMetrics metrics;
+    RandomSource random(1);
+    const RecordedPage page = RecordPage(record, AllOptions(), metrics, random, FakePictures(),
+                                         [](int object) { return object < 2; });
+    EXPECT_TRUE(page.Run.Aborted);
+    std::vector<std::string> printed;
+    for (const ReportOp& op : page.Stream.Ops)
+        if (const auto* text = std::get_if<report_op::PrintText>(&op))
+            printed.push_back(text->Text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Animals"}));
+
+    RandomSource again(1);
+    const RecordedPage whole = RecordPage(record, AllOptions(), metrics, again, FakePictures());
+    EXPECT_FALSE(whole.Run.Aborted);
+}
+
 // ---- damaged and degenerate records ----
 
 TEST(ReportRenderer, ObjectsWhereNoLineFitsPrintNothing) {
