@@ -40,8 +40,9 @@ EditorWindows ProgramEditorWindows() {
 PrintWindows ProgramPrintWindows() {
     PrintWindows windows;
     windows.ChooseLayout = [](AppContext& context, PuzzleRecord&, QWidget*) {
-        context.prompter->Inform(QStringLiteral("The page layout list is not part of this build yet."),
-                                 QStringLiteral("Notice"));
+        context.prompter->Inform(
+            QStringLiteral("The page layout list is not part of this build yet."),
+            QStringLiteral("Notice"));
         return false;
     };
     windows.Preview = [](AppContext& context, PreviewJob, QWidget*) {

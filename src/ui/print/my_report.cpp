@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -68,8 +69,7 @@ std::uint32_t ColorRefOf(const QColor& c) {
 std::uint64_t NewSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^
-           static_cast<std::uint64_t>(
-               std::chrono::steady_clock::now().time_since_epoch().count());
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 QCheckBox* AddCheck(QWidget* parent, const char* text, const char* name, int x, int y, int w) {
@@ -105,10 +105,10 @@ TMyReport::TMyReport(AppContext& context, const PuzzleRecord& printCopy, PrintWi
     m_changeLayout->setObjectName(QStringLiteral("changeLayoutButton"));
     m_changeLayout->setGeometry(10, 20, 156, 25);
     connect(m_changeLayout, &QPushButton::clicked, this, &TMyReport::ChangePageLayoutClick);
-    auto* changeFonts = new QPushButton(QStringLiteral("Change &Fonts"), overrides);
-    changeFonts->setObjectName(QStringLiteral("changeFontsButton"));
-    changeFonts->setGeometry(10, 51, 156, 25);
-    connect(changeFonts, &QPushButton::clicked, this, &TMyReport::ChangeFontsClick);
+    m_changeFonts = new QPushButton(QStringLiteral("Change &Fonts"), overrides);
+    m_changeFonts->setObjectName(QStringLiteral("changeFontsButton"));
+    m_changeFonts->setGeometry(10, 51, 156, 25);
+    connect(m_changeFonts, &QPushButton::clicked, this, &TMyReport::ChangeFontsClick);
     m_useGrid = AddCheck(overrides, "Use &Grid", "useGridCheckBox", 12, 86, 154);
     m_lowerCase = AddCheck(overrides, "L&ower Case Letters", "lowerCaseCheckBox", 12, 110, 154);
     auto* columnsLabel = new QLabel(QStringLiteral("Number of Columns"), overrides);
@@ -209,6 +209,11 @@ void TMyReport::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("reportMenuBar"));
     bar->setGeometry(0, 0, kDesignWidth, kMenuHeight);
+    m_menuBar = bar;
+    // Alt+F is both "Change &Fonts" and the "&File" menu; as in a dialog, the button wins
+    // and the menu stays one Alt or F10 away.
+    bar->installEventFilter(this);
+    m_changeFonts->installEventFilter(this);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     auto add = [this](QMenu* menu, const QString& text, const char* name, const char* key) {
@@ -239,6 +244,16 @@ void TMyReport::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, i] { ChangeTheFont(i + 1); });
         m_fontActions[static_cast<std::size_t>(i)] = action;
     }
+}
+
+bool TMyReport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && (watched == m_menuBar || watched == m_changeFonts) &&
+        static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::ALT | Qt::Key_F)) {
+        m_changeFonts->setFocus(Qt::ShortcutFocusReason);
+        m_changeFonts->animateClick();
+        return true;
+    }
+    return VorlaneDialog::eventFilter(watched, event);
 }
 
 int TMyReport::FontEntryObject(int i) const {

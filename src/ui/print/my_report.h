@@ -56,6 +56,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -84,6 +85,8 @@ private:
     QLineEdit* m_lastLets;
     QCheckBox* m_partialUnder;
     QPushButton* m_changeLayout;
+    QPushButton* m_changeFonts;
+    QWidget* m_menuBar = nullptr;
     PageThumbnail* m_thumbnail;
     QMenu* m_fontMenu;
     std::array<QAction*, kFontEntries> m_fontActions{};

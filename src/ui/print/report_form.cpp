@@ -64,7 +64,8 @@ void TReportForm::ShowStatus(const QString& last) {
 }
 
 void TReportForm::FormActivate() {
-    if (m_running || m_finished)
+    // A window closed before its run began makes no page.
+    if (m_running || m_finished || m_aborted || !isVisible())
         return;
     m_running = true;
     ShowStatus(QString());

@@ -25,6 +25,8 @@ public:
 
     // True when the run was cancelled (or never finished).
     bool Aborted() const { return !m_finished || m_aborted; }
+    // True once the run has ended, finished or cancelled.
+    bool Finished() const { return m_finished; }
     // The stream and render results of a finished run.
     const RecordedPage& Page() const;
     RecordedPage TakePage();
