@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "layouts/page_layout_record.h"
+#include "render/object_drawing.h"
 #include "render/page_objects.h"
 #include "render/word_list_treatments.h"
 
@@ -53,13 +54,9 @@ void PrintOptions::ApplyLayout(const PageLayoutRecord& layout) {
 namespace {
 
 constexpr double kCentimetresToInches = 0.3937007874015748;
-constexpr const char* kLineSample = "ABCWjkl";
 constexpr int kMaxClueLines = 7;
 constexpr int kMaxTextLines = 100;
-constexpr int kMaxFrameWidth = 50;
-constexpr int kMaxColumns = 330;
 constexpr int kMaxTiles = 256; // per axis
-constexpr int kMinFontSize = 1, kMaxFontSize = 500;
 
 int PaperCodeOf(const std::string& name) {
     if (name == "Letter")
@@ -81,9 +78,39 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool StartsWithCrLf(std::string_view text) {
-    return text.size() >= 2 && text.substr(0, 2) == "\r\n";
-}
+// Inches on the report canvas; one-pixel steps in its device pixels.
+class InchUnits {
+public:
+    using Coord = double;
+    using Point = InchPoint;
+    using Rect = InchRect;
+
+    explicit InchUnits(ReportCanvas& canvas) : m_canvas(&canvas) {}
+    ReportCanvas& Canvas() const { return *m_canvas; }
+
+    static double X(double inches) { return inches; }
+    static InchPoint At(InchPoint point) { return point; }
+    static const InchRect& Box(const InchRect& rect) { return rect; }
+
+    // The rectangle moved outward by grow device pixels on every side (inward when negative).
+    InchRect Grown(const InchRect& r, int grow) const {
+        auto move = [&](double inches, int by) {
+            const long long pixels = static_cast<long long>(m_canvas->XInchToDevice(inches)) + by;
+            return m_canvas->XDeviceToInch(static_cast<int>(std::clamp<long long>(
+                pixels, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        };
+        return {move(r.Left, -grow), move(r.Top, -grow), move(r.Right, grow), move(r.Bottom, grow)};
+    }
+
+    void MoveTo(InchPoint point) { m_canvas->MoveTo(point.X, point.Y); }
+    void LineTo(InchPoint point) { m_canvas->LineTo(point.X, point.Y); }
+    void TextBackground(bool transparent) { m_canvas->SetTextTransparent(transparent); }
+    // A text background is no brush on the report canvas: the brush stays as it is.
+    void SolidBrushAfterText() {}
+
+private:
+    ReportCanvas* m_canvas;
+};
 
 class PageRenderer {
     template <class Drawer>
@@ -94,7 +121,8 @@ public:
     PageRenderer(const PuzzleRecord& record, const PrintOptions& options, ReportCanvas& canvas,
                  RandomSource& random, const PictureLoader& pictures)
         : m_record(record), m_options(options), m_canvas(canvas), m_random(random),
-          m_pictures(pictures), m_layout(record.PageLayout()) {}
+          m_pictures(pictures), m_layout(record.PageLayout()),
+          m_drawing(InchUnits(canvas), record, options) {}
 
     RenderRun Run(const ReportProgress& progress) {
         if (BeforePrint())
@@ -142,6 +170,7 @@ private:
             return false;
         m_scale = std::min(m_pageWidth / designWidth, m_pageHeight / designHeight);
         Results().Scale = m_scale;
+        m_drawing.SetScale(m_scale);
         m_textOrdinal = 0;
         m_objectCount = m_layout.UsedObjectCount();
         bool missing = false;
@@ -164,19 +193,8 @@ private:
 
     // ---- common steps ----
 
-    InchRect RectOf(const PageObject& object) const {
-        const DesignRect b = object.Bounds();
-        return {b.Left * m_scale, b.Top * m_scale, b.Right * m_scale, b.Bottom * m_scale};
-    }
-
     void SetUpFont(int k, const PageObject& object) {
-        m_font.Name = object.FontName();
-        m_font.Size = std::clamp<int>(object.FontSize(), kMinFontSize, kMaxFontSize);
-        m_font.Color = object.FontColor();
-        m_font.Italic = object.FontItalic();
-        m_font.Bold = object.FontBold();
-        m_font.StrikeOut = object.FontStrikeOut();
-        m_font.Underline = object.FontUnderline();
+        m_font = ObjectFont(object, object.FontSize());
         m_canvas.SetFont(m_font);
         RecordFontSize(k);
     }
@@ -192,49 +210,6 @@ private:
             static_cast<std::int16_t>(m_font.Size);
     }
 
-    void Background(const PageObject& object) { m_canvas.SetTextTransparent(object.Transparent()); }
-
-    double AlignedX(const PageObject& object, const InchRect& r, double width) const {
-        switch (object.Alignment()) {
-        case 2:
-            return r.Left + (r.Width() - width) / 2;
-        case 3:
-            return r.Left + r.Width() - width;
-        default:
-            return r.Left;
-        }
-    }
-
-    void Outline(const InchRect& r) {
-        m_canvas.MoveTo(r.Left, r.Top);
-        m_canvas.LineTo(r.Right, r.Top);
-        m_canvas.LineTo(r.Right, r.Bottom);
-        m_canvas.LineTo(r.Left, r.Bottom);
-        m_canvas.LineTo(r.Left, r.Top);
-    }
-
-    // The rectangle moved outward by grow device pixels on every side (inward when negative).
-    InchRect Grown(const InchRect& r, int grow) const {
-        auto move = [&](double inches, int by) {
-            const long long pixels = static_cast<long long>(m_canvas.XInchToDevice(inches)) + by;
-            return m_canvas.XDeviceToInch(static_cast<int>(std::clamp<long long>(
-                pixels, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-        };
-        return {move(r.Left, -grow), move(r.Top, -grow), move(r.Right, grow), move(r.Bottom, grow)};
-    }
-
-    static int FrameWidth(const PageObject& object) {
-        return std::clamp<int>(object.BorderWidth(), 0, kMaxFrameWidth);
-    }
-
-    void Frame(const PageObject& object, const InchRect& r) {
-        if (!object.Border())
-            return;
-        m_canvas.SetPenColor(object.BorderColor());
-        for (int c = 0; c < FrameWidth(object); ++c)
-            Outline(Grown(r, c));
-    }
-
     int LinesIn(double height) const {
         const double lh = m_canvas.TextHeight(kLineSample);
         if (!(lh > 0) || !(height > 0))
@@ -245,151 +220,41 @@ private:
     // ---- title and bonus question ----
 
     void DoTextLine(int k, const PageObject& object, const std::string& text) {
-        const InchRect r = RectOf(object);
+        const InchRect r = m_drawing.RectOf(object);
         SetUpFont(k, object);
         if (object.MakeFit()) {
             while (m_font.Size > 2 && (m_canvas.TextWidth(text) >= r.Width() ||
                                        m_canvas.TextHeight(text) >= r.Height()))
                 Shrink(k);
         }
-        Background(object);
-        const double x = AlignedX(object, r, m_canvas.TextWidth(text));
+        m_drawing.Background(object);
+        const double x = m_drawing.AlignedX(object, r, m_canvas.TextWidth(text));
         const double y =
             r.Bottom - r.Height() / 2 + (m_canvas.FontAscent() - m_canvas.FontDescent()) / 2;
         m_canvas.PrintText(x, y, text);
-        Frame(object, r);
+        m_drawing.Frame(object, r);
     }
 
     // ---- puzzle grid ----
 
-    struct CellBox {
-        double Left, Top, Right, Bottom;
-        InchRect Rect() const { return {Left, Top, Right, Bottom}; }
-        InchPoint T() const { return {(Left + Right) / 2, Top}; }
-        InchPoint B() const { return {(Left + Right) / 2, Bottom}; }
-        InchPoint L() const { return {Left, (Top + Bottom) / 2}; }
-        InchPoint R() const { return {Right, (Top + Bottom) / 2}; }
-    };
-
-    CellBox Cell(int row, int column) const {
-        return {m_gridLeft + (column - 1) * m_cw, m_gridTop + (row - 1) * m_ch,
-                m_gridLeft + column * m_cw, m_gridTop + row * m_ch};
-    }
-
     void DoPuzz(int k, const PageObject& object) {
-        InchRect r = RectOf(object);
-        const int gw = m_record.UsedWidth(), gh = m_record.UsedHeight();
-        const double w = r.Width(), h = r.Height();
-        const GridGeometry grid = SquareGridIn(r.Left, r.Top, w, h, gw, gh);
-        m_gridLeft = grid.Left;
-        m_gridTop = grid.Top;
-        m_cw = grid.CellWidth;
-        m_ch = grid.CellHeight;
-        auto exists = [&](int row, int column) {
-            return m_record.WordGridCell(PuzzleRecord::CellIndex(row, column)) != 0;
-        };
-
-        if (!object.Filled()) {
-            m_canvas.SetBrushColor(object.GridBackColor());
-            for (int row = 1; row <= gh; ++row)
-                for (int column = 1; column <= gw; ++column)
-                    if (exists(row, column))
-                        m_canvas.FillRect(Cell(row, column).Rect());
-        }
-
-        if (m_options.UseGrid) {
-            m_canvas.SetPenColor(object.GridLineColor());
-            const int lineWidth = std::clamp<int>(object.GridLineWidth(), 0, kMaxFrameWidth);
-            for (int row = 1; row <= gh; ++row)
-                for (int column = 1; column <= gw; ++column) {
-                    if (!exists(row, column))
-                        continue;
-                    const InchRect cell = Cell(row, column).Rect();
-                    if (lineWidth < 2) {
-                        Outline(cell);
-                    } else {
-                        for (int t = 0; t < lineWidth; ++t)
-                            Outline(Grown(cell, -t));
-                    }
-                }
-        }
-
-        m_canvas.SetTextTransparent(true);
-        SetUpFont(k, object);
-        // The letters shrink until a "W" fits the cell; 4 points ends the search untested,
-        // and a smaller starting size is searched down to 1 point.
-        while (m_font.Size != 4 && m_font.Size > kMinFontSize && !(m_canvas.TextWidth("W") < m_cw))
-            Shrink(k);
-        for (int row = 1; row <= gh; ++row)
-            for (int column = 1; column <= gw; ++column) {
-                const int cell = PuzzleRecord::CellIndex(row, column);
-                unsigned char letter = m_record.WordGridCell(cell);
-                if (letter == 0)
-                    continue;
-                if (letter == ' ')
-                    letter = m_record.FillGridCell(cell);
-                if (m_options.LowerCase)
-                    letter = LowerCase1252(letter);
-                const std::string text(1, static_cast<char>(letter));
-                const CellBox box = Cell(row, column);
-                m_canvas.PrintText(box.Left + (m_cw - m_canvas.TextWidth(text)) / 2,
-                                   box.Bottom - m_canvas.FontDescent() -
-                                       (m_ch - m_canvas.TextHeight(text)) / 2,
+        m_drawing.DoPuzz(
+            object, m_n,
+            [&] {
+                SetUpFont(k, object);
+                // The letters shrink until a "W" fits the cell; 4 points ends the search
+                // untested, and a smaller starting size is searched down to 1 point.
+                while (m_font.Size != 4 && m_font.Size > kMinFontSize &&
+                       !(m_canvas.TextWidth("W") < m_drawing.Grid().CellWidth))
+                    Shrink(k);
+            },
+            [&](const InchRect& cell, const std::string& text) {
+                const GridGeometry& grid = m_drawing.Grid();
+                m_canvas.PrintText(cell.Left + (grid.CellWidth - m_canvas.TextWidth(text)) / 2,
+                                   cell.Bottom - m_canvas.FontDescent() -
+                                       (grid.CellHeight - m_canvas.TextHeight(text)) / 2,
                                    text);
-            }
-
-        if (m_options.AnswerKey) {
-            m_canvas.SetPenColor(0x000000);
-            for (int i = 1; i <= m_n; ++i)
-                if (m_record.Placed(i))
-                    Capsule(i);
-            if (m_record.HiddenPhraseUsed()) {
-                m_canvas.SetBrushSolid(false);
-                for (int row = 1; row <= gh; ++row)
-                    for (int column = 1; column <= gw; ++column)
-                        if (m_record.WordGridCell(PuzzleRecord::CellIndex(row, column)) == ' ')
-                            m_canvas.Ellipse(Cell(row, column).Rect());
-                m_canvas.SetBrushSolid(true);
-            }
-        }
-    }
-
-    void Capsule(int i) {
-        const int start = std::clamp<int>(m_record.StartCell(i), 1, PuzzleRecord::kCellCount);
-        const int end = std::clamp<int>(m_record.EndCell(i), 1, PuzzleRecord::kCellCount);
-        const int rs = PuzzleRecord::CellRow(start), cs = PuzzleRecord::CellColumn(start);
-        const int re = PuzzleRecord::CellRow(end), ce = PuzzleRecord::CellColumn(end);
-        const CellBox s = Cell(rs, cs), e = Cell(re, ce);
-        auto line = [&](InchPoint from, InchPoint to) {
-            m_canvas.MoveTo(from.X, from.Y);
-            m_canvas.LineTo(to.X, to.Y);
-        };
-        auto draw = [&](InchPoint l1a, InchPoint l1b, InchPoint l2a, InchPoint l2b, InchPoint sa,
-                        InchPoint sb, InchPoint ea, InchPoint eb) {
-            line(l1a, l1b);
-            line(l2a, l2b);
-            m_canvas.Arc(s.Rect(), sa, sb);
-            m_canvas.Arc(e.Rect(), ea, eb);
-        };
-        if (cs < ce) {
-            if (re == rs) // E
-                draw(s.T(), e.T(), s.B(), e.B(), s.T(), s.B(), e.B(), e.T());
-            else if (rs < re) // SE
-                draw(s.L(), e.B(), s.T(), e.R(), s.T(), s.L(), e.B(), e.R());
-            else // NE
-                draw(s.L(), e.T(), s.B(), e.R(), s.L(), s.B(), e.R(), e.T());
-        } else if (cs > ce) {
-            if (re == rs) // W
-                draw(s.T(), e.T(), s.B(), e.B(), s.B(), s.T(), e.T(), e.B());
-            else if (rs < re) // SW
-                draw(s.T(), e.L(), s.R(), e.B(), s.R(), s.T(), e.L(), e.B());
-            else // NW
-                draw(s.B(), e.L(), s.R(), e.T(), s.B(), s.R(), e.T(), e.L());
-        } else if (rs < re) { // S
-            draw(s.L(), e.L(), s.R(), e.R(), s.R(), s.L(), e.L(), e.R());
-        } else { // N, and a one-letter word
-            draw(s.L(), e.L(), s.R(), e.R(), s.L(), s.R(), e.R(), e.L());
-        }
+            });
     }
 
     // ---- word list ----
@@ -400,27 +265,9 @@ private:
     };
 
     std::vector<WordEntry> WordEntries() {
-        std::vector<WorkingText> working;
-        for (int j = 1; j <= m_n; ++j)
-            working.push_back(MakeWorkingText(m_record.Word(j), j));
         std::vector<WordEntry> entries;
-        switch (static_cast<WordOption>(m_options.WordOption)) {
-        case WordOption::Scrambled:
-            for (const WorkingText& text : working)
-                entries.push_back({ScrambleText(text.Text, m_random)});
-            break;
-        case WordOption::Partial:
-            for (const WorkingText& text : working)
-                entries.push_back(
-                    {PartialText(text.Text, m_options.FirstLetters, m_options.LastLetters,
-                                 m_options.PartialUnderscore)});
-            break;
-        default:
-            SortWorkingTexts(working);
-            for (const WorkingText& text : working)
-                entries.push_back({m_record.Word(text.Entry)});
-            break;
-        }
+        for (std::string& text : WordListTexts(m_record, m_options, m_n, m_random))
+            entries.push_back({std::move(text)});
         return entries;
     }
 
@@ -451,7 +298,7 @@ private:
 
     void DoWords(int k, const PageObject& object) {
         std::vector<WordEntry> entries = WordEntries();
-        const InchRect r = RectOf(object);
+        const InchRect r = m_drawing.RectOf(object);
         SetUpFont(k, object);
         const bool strict = object.MakeFit();
         int lines = 0;
@@ -477,26 +324,18 @@ private:
         for (const WordEntry& entry : entries)
             out.PrintedLengths.push_back(entry.PrintedLength);
 
-        Background(object);
+        m_drawing.Background(object);
         if (lines > 0) {
             const double lh = r.Height() / lines;
-            int row = 1, column = 1;
-            for (int j = 0; j < fitted; ++j) {
-                if (row > lines) {
-                    row = 1;
-                    ++column;
-                }
+            ForEachListRow(fitted, lines, [&](int j, int row, int column) {
                 const WordEntry& entry = entries[static_cast<std::size_t>(j)];
-                const std::string text =
-                    Trim(std::string_view(entry.Text)
-                             .substr(0, static_cast<std::size_t>(entry.PrintedLength)));
+                const std::string text = PrintedEntry(entry.Text, entry.PrintedLength);
                 if (!text.empty())
                     m_canvas.PrintText(r.Left + margin + (column - 1) * columnWidth,
                                        r.Top + row * lh - 0.2 * lh, text);
-                ++row;
-            }
+            });
         }
-        Frame(object, r);
+        m_drawing.Frame(object, r);
     }
 
     // ---- clue list ----
@@ -549,13 +388,13 @@ private:
         for (int i = 1; i <= m_n; ++i)
             texts.push_back(ClueText(m_record.Word(i), m_record.Clue(i), m_options.AnswerKey,
                                      m_options.ClueUnderscore));
-        const InchRect r = RectOf(object);
+        const InchRect r = m_drawing.RectOf(object);
         SetUpFont(k, object);
         const bool strict = object.MakeFit();
         const int columns = Columns();
         ClueListResults layout;
         std::vector<BrokenClue> clues;
-        std::vector<std::pair<int, int>> places; // row, column of each placed clue
+        std::vector<CluePlace> places;
         bool failed = false;
         while (true) {
             layout = {};
@@ -580,25 +419,14 @@ private:
                         fitted = static_cast<int>(clues.size()) - 1;
                 }
             }
-            int row = 1, column = 1;
-            if (lines <= 0 && !clues.empty()) {
+            std::vector<int> lineCounts;
+            for (const BrokenClue& clue : clues)
+                lineCounts.push_back(static_cast<int>(clue.Lines.size()));
+            places = PlaceClues(lineCounts, lines, columns);
+            if (places.size() < clues.size()) {
                 failed = true;
-                fitted = 0;
-            }
-            for (std::size_t i = 0; lines > 0 && i < clues.size(); ++i) {
-                const int count = static_cast<int>(clues[i].Lines.size());
-                if (row > 1 && row + count - 1 > lines) {
-                    row = 1;
-                    ++column;
-                }
-                if (column > columns) {
-                    failed = true;
-                    if (fitted < 0 || static_cast<int>(i) < fitted)
-                        fitted = static_cast<int>(i);
-                    break;
-                }
-                places.push_back({row, column});
-                row += count;
+                const int placed = static_cast<int>(places.size());
+                fitted = fitted < 0 ? placed : std::min(fitted, placed);
             }
             layout.FittedCount = fitted < 0 ? static_cast<int>(clues.size()) : fitted;
             if (!failed || !strict || m_font.Size <= 3)
@@ -615,7 +443,7 @@ private:
         }
         Results().Clues = layout;
 
-        Background(object);
+        m_drawing.Background(object);
         const int lines = layout.LinesPerColumn;
         if (lines > 0) {
             const double lh = r.Height() / lines;
@@ -636,7 +464,7 @@ private:
                 }
             }
         }
-        Frame(object, r);
+        m_drawing.Frame(object, r);
     }
 
     // ---- text ----
@@ -711,7 +539,7 @@ private:
         Results().Texts.resize(static_cast<std::size_t>(
             std::max<int>(ordinal, static_cast<int>(Results().Texts.size()))));
         const std::string text = object.Text();
-        const InchRect r = RectOf(object);
+        const InchRect r = m_drawing.RectOf(object);
         SetUpFont(k, object);
         TextLayout layout;
         double lh = 0;
@@ -729,55 +557,23 @@ private:
             Results().TextDidNotFit[static_cast<std::size_t>(ordinal - 1)] = true;
         Results().Texts[static_cast<std::size_t>(ordinal - 1)] = layout.Lines;
 
-        Background(object);
-        std::size_t start = 0;
-        for (int j = 1; j <= layout.Lines.LineCount(); ++j) {
-            const std::size_t length =
-                static_cast<std::size_t>(layout.Lines.LineLengths[static_cast<std::size_t>(j - 1)]);
-            std::string line = Trim(std::string_view(text).substr(start, length));
-            start += length;
-            if (layout.Lines.ParagraphStart[static_cast<std::size_t>(j - 1)] &&
-                StartsWithCrLf(line))
-                line = Trim(std::string_view(line).substr(2));
-            if (line.empty())
-                continue;
-            m_canvas.PrintText(AlignedX(object, r, m_canvas.TextWidth(line)),
-                               r.Top + j * lh - 0.2 * lh, line);
-        }
-        Frame(object, r);
+        m_drawing.Background(object);
+        ForEachTextLine(text, layout.Lines.LineLengths, layout.Lines.ParagraphStart,
+                        [&](int j, const std::string& line) {
+                            m_canvas.PrintText(
+                                m_drawing.AlignedX(object, r, m_canvas.TextWidth(line)),
+                                r.Top + j * lh - 0.2 * lh, line);
+                        });
+        m_drawing.Frame(object, r);
     }
 
     // ---- rectangle, circle, bitmap ----
 
-    void DoRect(const PageObject& object) {
-        const InchRect r = RectOf(object);
-        const bool circle = object.Kind() == static_cast<std::int16_t>(PageObjectKind::Circle);
-        if (object.Filled()) {
-            m_canvas.SetPenColor(object.FillColor());
-            m_canvas.SetBrushColor(object.FillColor());
-            if (circle)
-                m_canvas.Ellipse(r);
-            else
-                m_canvas.FillRect(r);
-        }
-        if (object.Border()) {
-            m_canvas.SetPenColor(object.BorderColor());
-            for (int c = 0; c < FrameWidth(object); ++c) {
-                const InchRect g = Grown(r, c);
-                if (circle) {
-                    const double cy = (g.Top + g.Bottom) / 2;
-                    m_canvas.Arc(g, {g.Right, cy}, {g.Left, cy});
-                    m_canvas.Arc(g, {g.Left, cy}, {g.Right, cy});
-                } else {
-                    Outline(g);
-                }
-            }
-        }
-    }
+    void DoRect(const PageObject& object) { m_drawing.DoRect(object); }
 
     void DoBitmap(int k, const PageObject& object) {
         const PictureRef& picture = m_picture[static_cast<std::size_t>(k - 1)];
-        const InchRect r = RectOf(object);
+        const InchRect r = m_drawing.RectOf(object);
         if (object.Transparent()) {
             const double tw = r.Width(), th = r.Height();
             if (picture.Empty() || !(tw > 0) || !(th > 0))
@@ -794,7 +590,7 @@ private:
         }
         if (!picture.Empty())
             m_canvas.DrawPicture(picture, r);
-        Frame(object, r);
+        m_drawing.Frame(object, r);
     }
 
     const PuzzleRecord& m_record;
@@ -810,7 +606,7 @@ private:
     int m_n = 0;
     int m_objectCount = 0;
     int m_textOrdinal = 0;
-    double m_cw = 0, m_ch = 0, m_gridLeft = 0, m_gridTop = 0;
+    ObjectDrawing<InchUnits> m_drawing;
 };
 
 } // namespace
