@@ -361,4 +361,26 @@ TEST_F(MyHtmlTest, WorksFromTheKeyboardAlone) {
     EXPECT_EQ(SaveDialogs().size(), 1u);
 }
 
+TEST_F(MyHtmlTest, APictureThatCannotBeWrittenIsReportedAfterThePage) {
+    // A folder in the way of the picture's name.
+    std::filesystem::create_directory(start.File("PIC.JPG"));
+    const std::string path = start.File("PIC.htm");
+    prompter.NextFile(QString::fromStdString(path));
+    const Outcome outcome = Run([&](TMyHtml* window) {
+        NextWidth(QStringLiteral("200"));
+        Click(window, "saveButton");
+        EXPECT_TRUE(window->isVisible());
+        Click(window, "cancelButton");
+    });
+    EXPECT_FALSE(outcome.Accepted);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Unable to create ") +
+                                        QString::fromStdString(start.File("PIC.JPG")) +
+                                        QLatin1Char('.'));
+    EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+    EXPECT_EQ(test::ReadBytes(path),
+              HtmlExportBytes(HtmlOptions::FromSettings(context.settings), "PIC.JPG"));
+    EXPECT_TRUE(std::filesystem::is_directory(start.File("PIC.JPG")));
+}
+
 } // namespace
