@@ -47,7 +47,7 @@ TAsciiOutput::TAsciiOutput(AppContext& context, const PuzzleRecord& printCopy, Q
 
     auto* letterPanel = new QGroupBox(QStringLiteral("Spaces Between Letters"), this);
     letterPanel->setObjectName(QStringLiteral("letterSpacingGroupBox"));
-    letterPanel->setGeometry(8, 80, 250, 100);
+    letterPanel->setGeometry(8, 80, 250, 104);
     const std::array<const char*, 4> letterTexts = {"None", "One", "Two", "Three"};
     const std::array<const char*, 4> letterNames = {"noLetterRadioButton", "oneLetterRadioButton",
                                                     "twoLetterRadioButton",
@@ -58,7 +58,7 @@ TAsciiOutput::TAsciiOutput(AppContext& context, const PuzzleRecord& printCopy, Q
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(letterTexts[i]), letterPanel);
         button->setObjectName(QString::fromLatin1(letterNames[i]));
-        button->setGeometry(12 + (i % 2) * 116, 26 + (i / 2) * 34, 100, 21);
+        button->setGeometry(12, 20 + i * 20, 120, 20);
         letterGroup->addButton(button, i + 1);
         m_letterButtons[i] = button;
     }
@@ -69,14 +69,14 @@ TAsciiOutput::TAsciiOutput(AppContext& context, const PuzzleRecord& printCopy, Q
 
     auto* linePanel = new QGroupBox(QStringLiteral("Line Spacing"), this);
     linePanel->setObjectName(QStringLiteral("lineSpacingGroupBox"));
-    linePanel->setGeometry(266, 80, 163, 100);
+    linePanel->setGeometry(266, 80, 163, 104);
     const std::array<const char*, 2> lineTexts = {"Single", "Double"};
     const std::array<const char*, 2> lineNames = {"singleLineRadioButton", "doubleLineRadioButton"};
     auto* lineGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(lineTexts[i]), linePanel);
         button->setObjectName(QString::fromLatin1(lineNames[i]));
-        button->setGeometry(12, 26 + i * 34, 100, 21);
+        button->setGeometry(12, 20 + i * 20, 120, 20);
         lineGroup->addButton(button, i + 1);
         m_lineButtons[i] = button;
     }

@@ -135,9 +135,9 @@ TMyHtml::TMyHtml(AppContext& context, const PageRenderer& page, QWidget* parent)
             box->setGeometry(x + left, y + 78, width, 21);
             return box;
         };
-        m_boldBoxes[block] = makeBox("Bold", "BoldCheckBox", 0, 52);
-        m_italicBoxes[block] = makeBox("Italic", "ItalicCheckBox", 54, 58);
-        m_centerBoxes[block] = makeBox("Center", "CenterCheckBox", 114, 64);
+        m_boldBoxes[block] = makeBox("Bold", "BoldCheckBox", 0, 48);
+        m_italicBoxes[block] = makeBox("Italic", "ItalicCheckBox", 50, 54);
+        m_centerBoxes[block] = makeBox("Center", "CenterCheckBox", 106, 62);
         connect(m_boldBoxes[block], &QCheckBox::toggled, this,
                 [this, block](bool on) { BoldSetting(Context().settings, block) = on; });
         connect(m_italicBoxes[block], &QCheckBox::toggled, this,
@@ -147,10 +147,10 @@ TMyHtml::TMyHtml(AppContext& context, const PageRenderer& page, QWidget* parent)
 
         auto* sizeLabel = new QLabel(QStringLiteral("Font Size"), this);
         sizeLabel->setObjectName(Name(place.Prefix, "FontLabel"));
-        sizeLabel->setGeometry(x + 180, y + 78, 52, 21);
+        sizeLabel->setGeometry(x + 170, y + 78, 56, 21);
         auto* sizeList = new QComboBox(this);
         sizeList->setObjectName(Name(place.Prefix, "FontComboBox"));
-        sizeList->setGeometry(x + 234, y + 78, 70, 21);
+        sizeList->setGeometry(x + 228, y + 78, 76, 21);
         sizeList->addItems(sizes);
         sizeLabel->setBuddy(sizeList);
         connect(sizeList, &QComboBox::currentIndexChanged, this, [this, block](int index) {
@@ -235,6 +235,13 @@ void TMyHtml::FormShow() {
     }
     m_upperRule->setChecked(options.HorizontalUpper);
     m_lowerRule->setChecked(options.HorizontalLower);
+    // The heading stands out from the program's label font the window was given.
+    auto* heading = findChild<QLabel*>(QStringLiteral("headingLabel"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    heading->setFont(headingFont);
+
     m_titleEdit->setFocus();
     m_titleEdit->selectAll();
 }
