@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/common/vorlane_dialog.h"
+
+class QLineEdit;
+
+namespace vorlane {
+
+class PuzzleRecord;
+
+// "Bonus Question": changes the bonus question of the print copy only.
+class TBonusQuestion : public VorlaneDialog {
+    Q_OBJECT
+public:
+    TBonusQuestion(AppContext& context, PuzzleRecord& printCopy, QWidget* parent = nullptr);
+
+protected:
+    void FormShow() override;
+
+private:
+    void OkButtonClick();
+
+    PuzzleRecord& m_printCopy;
+    QLineEdit* m_questionEdit = nullptr;
+};
+
+} // namespace vorlane
