@@ -53,8 +53,18 @@ struct Preview : ::testing::Test, PreviewFixture {
         QTest::keyClick(Find<QLineEdit>(preview.get(), field), Qt::Key_Return);
         ProcessEvents();
     }
+    // The width of the page image in window pixels; it is drawn at the screen's density.
     int ShownPixelWidth() {
         const QPixmap pixmap = Find<QLabel>(preview.get(), "pageImage")->pixmap();
+        const double ratio = preview->devicePixelRatioF();
+        EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
+        const int logical = static_cast<int>(std::lround(pixmap.width() / ratio));
+        // As many device pixels as the screen has under the page, not a stretched picture.
+        EXPECT_EQ(pixmap.width(), std::lround(logical * ratio));
+        EXPECT_EQ(pixmap.height(), preview->Page().PixelHeight(pixmap.width()));
+        if (const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR"); !scale.isEmpty()) {
+            EXPECT_DOUBLE_EQ(ratio, scale.toDouble());
+        }
         return static_cast<int>(std::lround(pixmap.width() / pixmap.devicePixelRatio()));
     }
     void Trigger(const char* action) {
@@ -73,13 +83,6 @@ struct Preview : ::testing::Test, PreviewFixture {
                 return;
             }
             Type(dialog, "copiesEdit", *copies);
-            Click(dialog, "okButton");
-        });
-    }
-    // Answers the width dialog of a picture export.
-    void AnswerWidth(int width) {
-        OnNextModalOf<TMyBitmapWidth>([width](TMyBitmapWidth* dialog) {
-            Type(dialog, "widthEdit", QString::number(width));
             Click(dialog, "okButton");
         });
     }
