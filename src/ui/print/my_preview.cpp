@@ -112,10 +112,16 @@ TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
     BuildMenus();
 
     // FormCreate: the window where it was last closed.
+    // A place kept from a larger screen is brought back so that the window can be reached.
     const Settings& s = m_context.settings;
-    move(s.ReportViewingWindowLeft, s.ReportViewingWindowTop);
-    resize(std::max(200, static_cast<int>(s.ReportViewingWindowWidth)),
-           std::max(150, static_cast<int>(s.ReportViewingWindowHeight)));
+    const int width = std::max(200, static_cast<int>(s.ReportViewingWindowWidth));
+    const int height = std::max(150, static_cast<int>(s.ReportViewingWindowHeight));
+    const QSize screen = m_context.screen;
+    resize(width, height);
+    move(std::clamp(static_cast<int>(s.ReportViewingWindowLeft), 100 - width,
+                    std::max(0, screen.width() - 100)),
+         std::clamp(static_cast<int>(s.ReportViewingWindowTop), 0,
+                    std::max(0, screen.height() - 100)));
     ShowZoomFields();
 }
 
@@ -158,7 +164,6 @@ void TMyPreview::BuildToolBar(QToolBar* row) {
     button("printButton", QStringLiteral("Print Page"), ToolIcon(ToolPicture::PrintPuzzle),
            &TMyPreview::SBPrintClick);
     button("doneButton", QStringLiteral("Done"), ToolIcon(ToolPicture::Exit), &TMyPreview::reject);
-    
 
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom %"), this);
     zoomLabel->setObjectName(QStringLiteral("zoomLabel"));

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -85,6 +86,15 @@ struct PreviewExport : ::testing::Test, PreviewFixture {
     bool metaWindowSeen = false;
     int messagesBeforeMeta = -1;
 };
+
+// Keeps a copy of a written file for looking at, when the test run asks for one.
+void KeepForLooking(const std::string& path) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        std::filesystem::copy_file(
+            path, dir.toStdString() + "/" + std::filesystem::path(path).filename().string(),
+            std::filesystem::copy_options::overwrite_existing);
+}
 
 // One export of the preview: its command, its save dialog and setting, and the file's start.
 struct ExportCase {
@@ -155,6 +165,7 @@ TEST_F(PreviewExport, EachExportWritesItsFileAndRemembersItsName) {
         ASSERT_GT(bytes.size(), 100u);
         EXPECT_EQ(bytes.substr(0, c.magic.size()), c.magic);
         EXPECT_EQ(IsMetafile(c), metaWindowSeen);
+        KeepForLooking(path);
         metaWindowSeen = false;
     }
     EXPECT_EQ(prompter.Unexpected(), 0);
@@ -302,6 +313,7 @@ TEST_F(ScrambledPreview, AnswerKeyPageScramblesTheWordsAsThePageDoes) {
     prompter.NextFile(FromPath(path));
     Trigger("pdfAnswerKeyAction");
     const std::string bytes = test::ReadBytes(path);
+    KeepForLooking(path);
     EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
     const std::optional<std::string> text = PdfText(path);
     if (!text)
@@ -338,6 +350,7 @@ TEST(PreviewPrint, PrintsThroughQtToAPdfFile) {
     ProcessEvents();
     EXPECT_TRUE(fixture.prompter.History().empty());
     const std::string bytes = test::ReadBytes(path);
+    KeepForLooking(path);
     ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_NE(bytes.find("/MediaBox [0 0 612"), std::string::npos);
     const std::optional<std::string> text = PdfText(path);

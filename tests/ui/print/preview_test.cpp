@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 using namespace vorlane;
@@ -324,6 +325,12 @@ TEST_F(Preview, WindowPlaceAndSizeComeFromTheSettingsAndGoBackOnClose) {
     again.close();
     EXPECT_EQ(context.settings.ReportViewingWindowLeft, 77);
     EXPECT_EQ(context.settings.ReportViewingWindowTop, 88);
+
+    // A place off this screen (1280 x 1024) comes back onto it.
+    context.settings.ReportViewingWindowLeft = 5000;
+    context.settings.ReportViewingWindowTop = -300;
+    TMyPreview& moved = Open();
+    EXPECT_EQ(moved.pos(), QPoint(1180, 0));
 }
 
 TEST_F(Preview, KeysReachTheirCommands) {
@@ -379,6 +386,47 @@ TEST_F(Preview, KeysReachTheirCommands) {
     EXPECT_TRUE(window.isVisible());
     key(Qt::Key_X);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Preview, WebPageAndTextExportOpenTheirWindows) {
+    TMyPreview& window = Open();
+    struct Case {
+        std::function<void()> open;
+        const char* className;
+        QString caption;
+    };
+    const auto alt = [&window](Qt::Key k) {
+        return [&window, k] {
+            window.activateWindow();
+            ProcessEvents();
+            QTest::keyClick(&window, k, Qt::AltModifier);
+        };
+    };
+    const Case cases[] = {
+        {[this] { Click(preview.get(), "webPageButton"); }, "vorlane::TMyHtml",
+         QStringLiteral("HTML Creation")},
+        {[this] { Trigger("htmlExportAction"); }, "vorlane::TMyHtml",
+         QStringLiteral("HTML Creation")},
+        {alt(Qt::Key_H), "vorlane::TMyHtml", QStringLiteral("HTML Creation")},
+        {[this] { Trigger("textExportAction"); }, "vorlane::TAsciiOutput",
+         QStringLiteral("Output To Text File")},
+        {alt(Qt::Key_T), "vorlane::TAsciiOutput", QStringLiteral("Output To Text File")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        QString opened;
+        QString caption;
+        OnNextModal([&](QWidget* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            caption = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        c.open();
+        ProcessEvents();
+        EXPECT_EQ(opened, QString::fromLatin1(c.className));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 } // namespace
