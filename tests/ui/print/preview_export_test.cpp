@@ -251,6 +251,25 @@ TEST_F(PreviewExport, AnUnwritableTargetIsSaid) {
     Trigger("emfAction");
 }
 
+TEST_F(PreviewExport, MetafileIsThePageDrawnAgainFromTheRunsResults) {
+    for (const MetafileKind kind : {MetafileKind::Wmf, MetafileKind::Emf}) {
+        const std::string path = start.File(kind == MetafileKind::Wmf ? "RUN.WMF" : "RUN.EMF");
+        TDoMeta meta(context, job, kind, FromPath(path));
+        meta.show();
+        ProcessEvents();
+        EXPECT_TRUE(meta.Created());
+        EXPECT_EQ(Find<QLabel>(&meta, "statusLabel")->text(), QStringLiteral("Metafile Created"));
+        // The same bytes as the command line's export of that run: words in their normal
+        // order need no random numbers.
+        RandomSource random(1);
+        const QtTextMetrics metrics(kMetafilePixelsPerInch);
+        EXPECT_EQ(test::ReadBytes(path), WriteMetafile(printCopy, job.Options, job.Page.Run.Results,
+                                                       metrics, random, kind));
+        Click(&meta, "okButton");
+        EXPECT_FALSE(meta.isVisible());
+    }
+}
+
 // A layout with a bitmap object: the metafile warns before it is drawn without it.
 PuzzleRecord WithBitmapObject() {
     PuzzleRecord puzzle = test::SamplePuzzle();
