@@ -94,6 +94,7 @@ TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setFixedHeight(51);
     toolBar->setIconSize(QSize(26, 26));
+    toolBar->setMovable(false);
     layout->addWidget(toolBar);
     BuildToolBar(toolBar);
 
@@ -111,8 +112,8 @@ TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
 
     BuildMenus();
 
-    // FormCreate: the window where it was last closed.
-    // A place kept from a larger screen is brought back so that the window can be reached.
+    // The window where it was last closed; a place kept from a larger screen is brought back
+    // so that the window can be reached.
     const Settings& s = m_context.settings;
     const int width = std::max(200, static_cast<int>(s.ReportViewingWindowWidth));
     const int height = std::max(150, static_cast<int>(s.ReportViewingWindowHeight));
@@ -296,7 +297,7 @@ QString TMyPreview::JobTitle() const {
 void TMyPreview::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
-        // FormShow and FormActivate: the user's fonts, then the page at the current zoom.
+        // On first showing: the user's fonts, then the page at the current zoom.
         ApplyFonts(this, m_context.fonts);
         DrawPage();
         m_scrollBox->setFocus();
@@ -305,7 +306,7 @@ void TMyPreview::showEvent(QShowEvent* event) {
 }
 
 void TMyPreview::done(int result) {
-    // FormClose: the window's place and size for the next preview.
+    // However the window closes, its place and size are kept for the next preview.
     Settings& s = m_context.settings;
     s.ReportViewingWindowLeft = pos().x();
     s.ReportViewingWindowTop = pos().y();

@@ -344,6 +344,13 @@ TEST_F(Preview, KeysReachTheirCommands) {
         QTest::keyClick(&window, k, Qt::ControlModifier);
         ProcessEvents();
     };
+    // Tab goes round the tool bar and the page: the zoom field, then the pixel field.
+    for (int i = 0; i < 20 && window.focusWidget() != ZoomEdit(); ++i)
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), ZoomEdit());
+    QTest::keyClick(ZoomEdit(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), PixelsEdit());
+    Find<QScrollArea>(preview.get(), "pageScrollBox")->setFocus();
     key(Qt::Key_I);
     EXPECT_DOUBLE_EQ(window.Zoom(), 110);
     key(Qt::Key_O);
