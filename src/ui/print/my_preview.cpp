@@ -561,15 +561,19 @@ void TMyPreview::PdfExport(bool withAnswerKey) {
     m_context.settings.LastExportPDFFile = ToPath(*path);
     const std::string title = ToCp1252(JobTitle());
     std::vector<const PageRenderer*> pages = {&m_page};
-    std::optional<PageRenderer> answerKey;
+    std::optional<PageRenderer> redrawn;
     if (withAnswerKey && m_job.PrintCopy != nullptr) {
-        // The same run drawn again with the answer key on: from the run's seed, scrambled
-        // words come out as on the page.
+        // The same run drawn again with the answer key switched: from the run's seed, scrambled
+        // words come out as on the previewed page. A previewed answer key gets the puzzle
+        // page in front of it, so the file is always the worksheet followed by its key.
         PrintOptions options = m_job.Options;
-        options.AnswerKey = true;
+        options.AnswerKey = !options.AnswerKey;
         RandomSource random(m_job.Seed);
-        answerKey.emplace(*m_job.PrintCopy, options, random);
-        pages.push_back(&*answerKey);
+        redrawn.emplace(*m_job.PrintCopy, options, random);
+        if (options.AnswerKey)
+            pages.push_back(&*redrawn);
+        else
+            pages.insert(pages.begin(), &*redrawn);
     }
     if (!PageRenderer::WritePdf(pages, ToPath(*path), title))
         Prompts().Inform(QStringLiteral("Unable to create ") + *path + QStringLiteral("."),

@@ -48,19 +48,6 @@ struct PreviewExport : ::testing::Test, PreviewFixture {
                            PuzzleRecord puzzle = test::SamplePuzzle())
         : PreviewFixture(options, std::move(puzzle)) {}
 
-    TMyPreview& Open() {
-        preview = std::make_unique<TMyPreview>(context, job);
-        preview->show();
-        preview->activateWindow();
-        ProcessEvents();
-        return *preview;
-    }
-    void Trigger(const char* action) {
-        auto* a = preview->findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(a, nullptr) << action;
-        a->trigger();
-        ProcessEvents();
-    }
     void AnswerWidth(int width) {
         OnNextModalOf<TMyBitmapWidth>([width](TMyBitmapWidth* dialog) {
             Type(dialog, "widthEdit", QString::number(width));
@@ -82,7 +69,6 @@ struct PreviewExport : ::testing::Test, PreviewFixture {
         });
     }
 
-    std::unique_ptr<TMyPreview> preview;
     bool metaWindowSeen = false;
     int messagesBeforeMeta = -1;
 };
@@ -349,6 +335,50 @@ TEST_F(ScrambledPreview, AnswerKeyPageScramblesTheWordsAsThePageDoes) {
     }
     EXPECT_GE(words, 3);
 }
+
+// The inked pixels of each page of a PDF drawn by pdftoppm; nothing when
+// pdftoppm cannot run.
+std::optional<std::vector<long>> InkedPixelsPerPage(const std::string& pdf) {
+    if (std::system("pdftoppm -v > /dev/null 2>&1") != 0)
+        return std::nullopt;
+    const std::string stem = pdf + "-page";
+    if (std::system(("pdftoppm -r 60 -gray '" + pdf + "' '" + stem + "'").c_str()) != 0)
+        return std::vector<long>();
+    std::vector<long> inked;
+    for (int page = 1; page <= 9; ++page) {
+        const QImage image(FromPath(stem + "-" + std::to_string(page) + ".pgm"));
+        if (image.isNull())
+            break;
+        long count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 240;
+        inked.push_back(count);
+    }
+    return inked;
+}
+
+// The PDF with the answer key is the worksheet followed by its key, whichever of the two
+// the preview shows: the key page has the rings round the words on top of the same page.
+class AnswerKeyPdf : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AnswerKeyPdf, IsTheWorksheetFollowedByItsKey) {
+    PrintOptions options;
+    options.AnswerKey = GetParam();
+    PreviewFixture fixture(options);
+    fixture.Open();
+    const std::string path = fixture.start.File("SHEET.PDF");
+    fixture.prompter.NextFile(FromPath(path));
+    fixture.Trigger("pdfAnswerKeyAction");
+    const std::optional<std::vector<long>> dark = InkedPixelsPerPage(path);
+    if (!dark)
+        GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_EQ(dark->size(), 2u);
+    EXPECT_GT((*dark)[1], (*dark)[0] + 1000) << (*dark)[0] << " " << (*dark)[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviewShowing, AnswerKeyPdf, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TheKey" : "ThePuzzle"; });
 
 TEST(PreviewPrint, PrintsThroughQtToAPdfFile) {
     PreviewFixture fixture;

@@ -6,13 +6,18 @@
 #include "qt/page_renderer.h"
 #include "qt/qt_text_metrics.h"
 #include "render/picture_loader.h"
+#include "support/gui_helpers.h"
 #include "support/program_folders.h"
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
+#include "ui/print/my_preview.h"
 #include "ui/print/page_printer.h"
 #include "ui/print/preview_job.h"
 
+#include <QAction>
 #include <QString>
+
+#include <memory>
 
 #include <vector>
 
@@ -75,12 +80,29 @@ public:
         job.Seed = kSeed;
     }
 
+    // The preview shown and active, as the print job's exec shows it.
+    TMyPreview& Open() {
+        preview = std::make_unique<TMyPreview>(context, job);
+        preview->show();
+        preview->activateWindow();
+        ProcessEvents();
+        return *preview;
+    }
+    // Runs a menu command of the preview.
+    void Trigger(const char* action) {
+        auto* a = preview->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+        ProcessEvents();
+    }
+
     test::TempDir start;
     ScriptedPrompter prompter;
     FakePagePrinter printer;
     AppContext context;
     PuzzleRecord printCopy;
     PreviewJob job;
+    std::unique_ptr<TMyPreview> preview;
 };
 
 } // namespace vorlane::testing

@@ -38,14 +38,6 @@ const QString kNoPrinters = QStringLiteral("No printers are defined, aborting pr
 const QString kInvalidCopies = QStringLiteral("Invalid number of copies entered.");
 
 struct Preview : ::testing::Test, PreviewFixture {
-    // The preview shown and active, as the print job's exec shows it.
-    TMyPreview& Open() {
-        preview = std::make_unique<TMyPreview>(context, job);
-        preview->show();
-        preview->activateWindow();
-        ProcessEvents();
-        return *preview;
-    }
     QLineEdit* ZoomEdit() { return Find<QLineEdit>(preview.get(), "zoomEdit"); }
     QLineEdit* PixelsEdit() { return Find<QLineEdit>(preview.get(), "pixelsEdit"); }
     // Types into a tool bar field and presses Enter.
@@ -68,12 +60,6 @@ struct Preview : ::testing::Test, PreviewFixture {
         }
         return static_cast<int>(std::lround(pixmap.width() / pixmap.devicePixelRatio()));
     }
-    void Trigger(const char* action) {
-        auto* a = preview->findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(a, nullptr) << action;
-        a->trigger();
-        ProcessEvents();
-    }
     // Answers the copies dialog with a number, or cancels it.
     void AnswerCopies(std::optional<QString> copies) {
         OnNextModalOf<TNumCopies>([copies](TNumCopies* dialog) {
@@ -87,8 +73,6 @@ struct Preview : ::testing::Test, PreviewFixture {
             Click(dialog, "okButton");
         });
     }
-
-    std::unique_ptr<TMyPreview> preview;
 };
 
 TEST_F(Preview, ZoomStaysWithinTenAndTwoHundredPerCent) {
