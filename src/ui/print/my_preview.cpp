@@ -45,6 +45,8 @@ const QString kNotPrinted = QStringLiteral("The page could not be printed.");
 
 // The margin round the page in the scroll box, a share of the page's width.
 constexpr double kMargin = 0.025;
+// The most pixels the page image may have (128 MB of colour).
+constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
 
 // A tool bar picture: a word or sign on a sheet, drawn in code so it stays sharp.
 QIcon ToolText(const QString& text, const QColor& ink) {
@@ -340,11 +342,17 @@ void TMyPreview::DrawPage() {
     if (!m_shown)
         return;
     // Drawn at the screen's own density, so the page stays sharp on high-density screens.
-    const double ratio = std::max(1.0, devicePixelRatioF());
+    // A page of a damaged layout can be hundreds of inches wide: the image then gets fewer
+    // pixels than the screen has under it rather than more memory than the program can have.
     const int width = PixelWidthAt(m_zoom);
     const int height = m_page.PixelHeight(width);
-    QImage image = m_page.RenderImage(static_cast<int>(std::lround(width * ratio)));
-    image.setDevicePixelRatio(ratio);
+    int deviceWidth = static_cast<int>(std::lround(width * std::max(1.0, devicePixelRatioF())));
+    const double pixels = static_cast<double>(deviceWidth) * m_page.PixelHeight(deviceWidth);
+    if (pixels > kMaxImagePixels)
+        deviceWidth =
+            std::max(1, static_cast<int>(deviceWidth * std::sqrt(kMaxImagePixels / pixels)));
+    QImage image = m_page.RenderImage(deviceWidth);
+    image.setDevicePixelRatio(static_cast<double>(image.width()) / width);
     m_pageImage->setPixmap(QPixmap::fromImage(image));
     const int margin = static_cast<int>(std::lround(width * kMargin));
     m_pageImage->setContentsMargins(margin, margin, margin, margin);

@@ -3,30 +3,26 @@
 #include "ui/common/ui_text.h"
 #include "ui/export/my_bitmap_width.h"
 #include "ui/export/the_jpeg_factor.h"
-#include "ui/print/do_meta.h"
 #include "ui/print/my_preview.h"
 #include "ui/print/num_copies.h"
 
 #include "layouts/page_layout_record.h"
-#include "render/report_stream.h"
+#include "qt/page_fixture.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
 
 using namespace vorlane;
 using namespace vorlane::testing;
@@ -157,6 +153,31 @@ TEST_F(Preview, PixelWidthFieldSetsTheZoomThatGivesThatWidth) {
     EXPECT_DOUBLE_EQ(window.Zoom(), 10);
     EXPECT_EQ(PixelsEdit()->text(), QString::number(std::lround(full / 10)));
     EXPECT_EQ(PixelsEdit()->maxLength(), 4);
+}
+
+// The sample puzzle on a custom paper of size x size inches.
+PuzzleRecord OnPaper(double size) {
+    PuzzleRecord puzzle = test::SamplePuzzle();
+    PageLayoutRecord layout(puzzle.PageLayout());
+    layout.SetPaperName("Banner");
+    layout.SetInches(true);
+    layout.SetPageWidth(size);
+    layout.SetPageHeight(size);
+    std::copy(layout.Data(), layout.Data() + PageLayoutRecord::kSize, puzzle.PageLayout().data());
+    return puzzle;
+}
+
+TEST(PreviewOfAHugePage, KeepsItsImageWithinMemoryAndShowsItsWholeWidth) {
+    PreviewFixture fixture(PrintOptions(), OnPaper(120));
+    TMyPreview& window = fixture.Open();
+    ASSERT_DOUBLE_EQ(window.Page().PageWidth(), 120);
+    QLineEdit* pixels = Find<QLineEdit>(&window, "pixelsEdit");
+    EXPECT_EQ(pixels->text(), QStringLiteral("11520"));
+    EXPECT_EQ(pixels->maxLength(), 5);
+    const QPixmap image = Find<QLabel>(&window, "pageImage")->pixmap();
+    EXPECT_LE(static_cast<double>(image.width()) * image.height(), 32.0 * 1024 * 1024);
+    EXPECT_NEAR(image.deviceIndependentSize().width(), 11520, 0.5);
+    EXPECT_NEAR(image.deviceIndependentSize().height(), 11520, 2);
 }
 
 TEST_F(Preview, PageWidthAndWholePageFitTheScrollBox) {
