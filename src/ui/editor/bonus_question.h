@@ -12,6 +12,11 @@ class PuzzleRecord;
 class TBonusQuestion : public VorlaneDialog {
     Q_OBJECT
 public:
+    static constexpr int kDesignWidth = 457;
+    static constexpr int kDesignHeight = 73;
+    // The most characters the edit takes in typing.
+    static constexpr int kEditLength = 120;
+
     TBonusQuestion(AppContext& context, PuzzleRecord& printCopy, QWidget* parent = nullptr);
 
 protected:

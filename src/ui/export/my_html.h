@@ -19,6 +19,8 @@ class TMyHtml : public VorlaneDialog {
 public:
     static constexpr int kDesignWidth = 632;
     static constexpr int kDesignHeight = 433;
+    // The most characters a block's memo holds, a line break counting as two.
+    static constexpr int kMemoLength = 1000;
 
     TMyHtml(AppContext& context, const PageRenderer& page, QWidget* parent = nullptr);
 
@@ -27,6 +29,8 @@ protected:
 
 private:
     void SaveButtonClick();
+    // Keeps a memo within kMemoLength as the user types or pastes.
+    void LimitMemo(QPlainTextEdit* memo);
 
     const PageRenderer& m_page;
     QLineEdit* m_titleEdit = nullptr;
