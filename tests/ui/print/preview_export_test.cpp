@@ -336,6 +336,33 @@ TEST_F(ScrambledPreview, AnswerKeyPageScramblesTheWordsAsThePageDoes) {
     EXPECT_GE(words, 3);
 }
 
+TEST_F(PreviewExport, WebPageAndTextFileAreOfThePreviewedPuzzle) {
+    Open();
+    const std::string html = start.File("WEB.htm");
+    prompter.NextFile(FromPath(html));
+    OnNextModal([this](QWidget* window) {
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("HTML Creation"));
+        AnswerWidth(400);
+        Click(window, "saveButton");
+    });
+    Click(preview.get(), "webPageButton");
+    ProcessEvents();
+    EXPECT_NE(test::ReadBytes(html).find("WEB.JPG"), std::string::npos);
+    QImageReader reader(FromPath(start.File("WEB.JPG")));
+    EXPECT_EQ(reader.read().width(), 400);
+
+    const std::string text = start.File("WEB.TXT");
+    prompter.NextFile(FromPath(text));
+    OnNextModal([](QWidget* window) {
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Output To Text File"));
+        Click(window, "okButton");
+    });
+    Trigger("textExportAction");
+    EXPECT_NE(test::ReadBytes(text).find(printCopy.Title()), std::string::npos);
+    EXPECT_EQ(context.settings.LastExportHTMLFile, html);
+    EXPECT_EQ(context.settings.LastExportTextFile, text);
+}
+
 // The inked pixels of each page of a PDF drawn by pdftoppm; nothing when
 // pdftoppm cannot run.
 std::optional<std::vector<long>> InkedPixelsPerPage(const std::string& pdf) {
