@@ -168,31 +168,29 @@ void TMyPreview::BuildToolBar(QToolBar* row) {
            &TMyPreview::SBPrintClick);
     button("doneButton", QStringLiteral("Done"), ToolIcon(ToolPicture::Exit), &TMyPreview::reject);
 
-    auto* zoomLabel = new QLabel(QStringLiteral("Zoom %"), this);
-    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
-    row->addWidget(zoomLabel);
-    m_zoomEdit = new QLineEdit(this);
-    m_zoomEdit->setObjectName(QStringLiteral("zoomEdit"));
-    m_zoomEdit->setFixedWidth(52);
-    m_zoomEdit->setAccessibleName(QStringLiteral("Zoom %"));
-    zoomLabel->setBuddy(m_zoomEdit);
-    connect(m_zoomEdit, &QLineEdit::editingFinished, this, [this] { ZoomEditExit(); });
-    row->addWidget(m_zoomEdit);
+    // A labelled field whose text is taken on Enter and on leaving it.
+    const auto field = [this, row](const QString& caption, const char* labelName,
+                                   const char* editName, int width, void (TMyPreview::*taken)()) {
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QString::fromLatin1(labelName));
+        row->addWidget(label);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(editName));
+        edit->setFixedWidth(width);
+        edit->setAccessibleName(caption);
+        label->setBuddy(edit);
+        connect(edit, &QLineEdit::editingFinished, this, [this, taken] { (this->*taken)(); });
+        row->addWidget(edit);
+        return edit;
+    };
+    m_zoomEdit =
+        field(QStringLiteral("Zoom %"), "zoomLabel", "zoomEdit", 52, &TMyPreview::ZoomEditExit);
     row->addSeparator();
-
-    auto* pixelsLabel = new QLabel(QStringLiteral("Pixel Width"), this);
-    pixelsLabel->setObjectName(QStringLiteral("pixelsLabel"));
-    row->addWidget(pixelsLabel);
-    m_pixelsEdit = new QLineEdit(this);
-    m_pixelsEdit->setObjectName(QStringLiteral("pixelsEdit"));
-    m_pixelsEdit->setFixedWidth(44);
-    m_pixelsEdit->setAccessibleName(QStringLiteral("Pixel Width"));
+    m_pixelsEdit = field(QStringLiteral("Pixel Width"), "pixelsLabel", "pixelsEdit", 44,
+                         &TMyPreview::PixelsExit);
     // Four characters, unless the page at 200 per cent is wider than 9999 pixels.
     m_pixelsEdit->setMaxLength(
         std::max(4, static_cast<int>(QString::number(PixelWidthAt(kMaxZoom)).size())));
-    pixelsLabel->setBuddy(m_pixelsEdit);
-    connect(m_pixelsEdit, &QLineEdit::editingFinished, this, [this] { PixelsExit(); });
-    row->addWidget(m_pixelsEdit);
 }
 
 void TMyPreview::BuildMenus() {
@@ -460,8 +458,23 @@ void TMyPreview::MenuMultiClick() {
             return;
 }
 
-std::optional<QString> TMyPreview::AskSaveName(const FileDialogRequest& request) {
-    return Prompts().SaveFile(request);
+std::optional<QString> TMyPreview::AskSaveName(const QString& title, const QString& filter,
+                                               const QString& extension, std::string& setting) {
+    FileDialogRequest request;
+    request.Title = title;
+    request.Filter = filter;
+    request.DefaultExtension = extension;
+    request.InitialPath = FromPath(setting);
+    request.ConfirmOverwrite = true;
+    std::optional<QString> path = Prompts().SaveFile(request);
+    if (path)
+        setting = ToPath(*path);
+    return path;
+}
+
+void TMyPreview::CannotCreate(const QString& path) {
+    Prompts().Inform(QStringLiteral("Unable to create ") + path + QStringLiteral("."),
+                     QStringLiteral("Error"));
 }
 
 void TMyPreview::MenuWinMetaClick() {
@@ -476,18 +489,14 @@ void TMyPreview::MetafileExport(MetafileKind kind) {
     const bool emf = kind == MetafileKind::Emf;
     std::string& setting =
         emf ? m_context.settings.LastExportEMFFile : m_context.settings.LastExportWMFFile;
-    FileDialogRequest request;
-    request.Title = emf ? QStringLiteral("Save Puzzle As Enhanced MetaFile")
-                        : QStringLiteral("Save Puzzle As MetaFile");
-    request.Filter = emf ? QStringLiteral("Enhanced Metafile (*.EMF)|*.EMF")
-                         : QStringLiteral("Metafile (*.WMF)|*.WMF");
-    request.DefaultExtension = emf ? QStringLiteral("EMF") : QStringLiteral("WMF");
-    request.InitialPath = FromPath(setting);
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = AskSaveName(request);
+    const std::optional<QString> path =
+        emf ? AskSaveName(QStringLiteral("Save Puzzle As Enhanced MetaFile"),
+                          QStringLiteral("Enhanced Metafile (*.EMF)|*.EMF"), QStringLiteral("EMF"),
+                          setting)
+            : AskSaveName(QStringLiteral("Save Puzzle As MetaFile"),
+                          QStringLiteral("Metafile (*.WMF)|*.WMF"), QStringLiteral("WMF"), setting);
     if (!path)
         return;
-    setting = ToPath(*path);
     if (m_job.PrintCopy == nullptr)
         return;
     for (const Message& warning : MetafileWarnings(*m_job.PrintCopy))
@@ -510,18 +519,13 @@ void TMyPreview::PictureExport(bool jpeg) {
         return;
     std::string& setting =
         jpeg ? m_context.settings.LastExportJPEGFile : m_context.settings.LastExportBitmapFile;
-    FileDialogRequest request;
-    request.Title =
-        jpeg ? QStringLiteral("Save Puzzle As JPeg") : QStringLiteral("Save Puzzle As Bitmap");
-    request.Filter =
-        jpeg ? QStringLiteral("JPeg (*.JPG)|*.JPG") : QStringLiteral("Bitmap (*.BMP)|*.BMP");
-    request.DefaultExtension = jpeg ? QStringLiteral("JPG") : QStringLiteral("BMP");
-    request.InitialPath = FromPath(setting);
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = AskSaveName(request);
+    const std::optional<QString> path =
+        jpeg ? AskSaveName(QStringLiteral("Save Puzzle As JPeg"),
+                           QStringLiteral("JPeg (*.JPG)|*.JPG"), QStringLiteral("JPG"), setting)
+             : AskSaveName(QStringLiteral("Save Puzzle As Bitmap"),
+                           QStringLiteral("Bitmap (*.BMP)|*.BMP"), QStringLiteral("BMP"), setting);
     if (!path)
         return;
-    setting = ToPath(*path);
 
     // The picture is the page image at the zoom that gives the width asked for; the preview
     // shows that zoom while the file is written and then goes back.
@@ -543,8 +547,7 @@ void TMyPreview::PictureExport(bool jpeg) {
         jpeg ? JpegWriter::Write(setting, image, m_context.settings.JPegCompressionQuality, dpi)
              : BmpWriter::Write(setting, image, m_context.settings.PixelFormat == 2 ? 8 : 24, dpi);
     if (!written)
-        Prompts().Inform(QStringLiteral("Unable to create ") + *path + QStringLiteral("."),
-                         QStringLiteral("Error"));
+        CannotCreate(*path);
 }
 
 void TMyPreview::MenuPdfClick() {
@@ -556,17 +559,13 @@ void TMyPreview::MenuPdfAnswerKeyClick() {
 }
 
 void TMyPreview::PdfExport(bool withAnswerKey) {
-    FileDialogRequest request;
-    request.Title = withAnswerKey ? QStringLiteral("Save Puzzle And Answer Key As PDF")
-                                  : QStringLiteral("Save Puzzle As PDF");
-    request.Filter = QStringLiteral("PDF (*.PDF)|*.PDF");
-    request.DefaultExtension = QStringLiteral("PDF");
-    request.InitialPath = FromPath(m_context.settings.LastExportPDFFile);
-    request.ConfirmOverwrite = true;
-    const std::optional<QString> path = AskSaveName(request);
+    const std::optional<QString> path =
+        AskSaveName(withAnswerKey ? QStringLiteral("Save Puzzle And Answer Key As PDF")
+                                  : QStringLiteral("Save Puzzle As PDF"),
+                    QStringLiteral("PDF (*.PDF)|*.PDF"), QStringLiteral("PDF"),
+                    m_context.settings.LastExportPDFFile);
     if (!path)
         return;
-    m_context.settings.LastExportPDFFile = ToPath(*path);
     const std::string title = ToCp1252(JobTitle());
     std::vector<const PageRenderer*> pages = {&m_page};
     std::optional<PageRenderer> redrawn;
@@ -584,8 +583,7 @@ void TMyPreview::PdfExport(bool withAnswerKey) {
             pages.insert(pages.begin(), &*redrawn);
     }
     if (!PageRenderer::WritePdf(pages, ToPath(*path), title))
-        Prompts().Inform(QStringLiteral("Unable to create ") + *path + QStringLiteral("."),
-                         QStringLiteral("Error"));
+        CannotCreate(*path);
 }
 
 void TMyPreview::JPEGCompressionFactor1Click() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,6 @@ namespace vorlane {
 struct AppContext;
 class PagePrinter;
 class Prompter;
-struct FileDialogRequest;
 
 // "Puzzle Preview": shows the page of one report run, zooms it, prints it and starts every
 // export of it.
@@ -74,7 +74,11 @@ private:
     void MetafileExport(MetafileKind kind);
     void PictureExport(bool jpeg);
     void PdfExport(bool withAnswerKey);
-    std::optional<QString> AskSaveName(const FileDialogRequest& request);
+    // The save dialog of an export, proposing the name of its setting; the chosen name
+    // becomes the setting.
+    std::optional<QString> AskSaveName(const QString& title, const QString& filter,
+                                       const QString& extension, std::string& setting);
+    void CannotCreate(const QString& path);
     // One print run after the printer checks; false when nothing was printed.
     bool PrintRun(int copies);
     bool PrinterBusy();
