@@ -407,6 +407,27 @@ TEST_P(AnswerKeyPdf, IsTheWorksheetFollowedByItsKey) {
 INSTANTIATE_TEST_SUITE_P(PreviewShowing, AnswerKeyPdf, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TheKey" : "ThePuzzle"; });
 
+TEST(PreviewPrint, PrinterTakesThePagesPaperAndTurnAndKeepsItsCopyCount) {
+    PuzzleRecord turned = test::SamplePuzzle();
+    PageLayoutRecord layout(turned.PageLayout());
+    layout.SetPortrait(false);
+    std::copy(layout.Data(), layout.Data() + PageLayoutRecord::kSize, turned.PageLayout().data());
+    PreviewFixture fixture(PrintOptions(), turned);
+    const PageRenderer page(fixture.job.Page);
+    ASSERT_GT(page.PageWidth(), page.PageHeight());
+
+    const std::string path = fixture.start.File("TURNED.PDF");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(FromPath(path));
+    pdf.setCopyCount(2);
+    QtPagePrinter printer(pdf);
+    ASSERT_TRUE(printer.Print(page, 3, QStringLiteral("Turned")));
+    EXPECT_EQ(pdf.copyCount(), 2); // the set-up's copies are the printer's again
+    EXPECT_EQ(pdf.docName(), QStringLiteral("Turned"));
+    EXPECT_NE(test::ReadBytes(path).find("/MediaBox [0 0 792"), std::string::npos);
+}
+
 TEST(PreviewPrint, PrintsThroughQtToAPdfFile) {
     PreviewFixture fixture;
     const std::string path = fixture.start.File("PRINTED.PDF");
