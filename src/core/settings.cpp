@@ -87,6 +87,7 @@ std::vector<SettingKey> BuildTable() {
     path("Last Export WMF File", &Settings::LastExportWMFFile);
     path("Last Export HTML File", &Settings::LastExportHTMLFile);
     path("Last Export Text File", &Settings::LastExportTextFile);
+    path("Last Export PDF File", &Settings::LastExportPDFFile);
     t.push_back({"Misc", "Last Group", TextField{Member(&Settings::LastGroup)}, kPathLimit,
                  DefaultRule::LastGroup, ""});
     for (std::size_t i = 0; i < 5; ++i)

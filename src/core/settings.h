@@ -52,6 +52,7 @@ struct Settings {
     std::string LastExportWMFFile;
     std::string LastExportHTMLFile;
     std::string LastExportTextFile;
+    std::string LastExportPDFFile;
     std::string LastGroup;
     std::array<std::string, 5> LastFile; // "Last File 1" .. "Last File 5", most recent first
     std::int32_t WindowSize = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vorlane {
 
@@ -29,6 +30,8 @@ PageRenderer::PageRenderer(const PuzzleRecord& printCopy, const PrintOptions& op
     const FilePictureLoader pictures;
     m_page = RecordPage(printCopy, options, metrics, random, pictures);
 }
+
+PageRenderer::PageRenderer(RecordedPage page) : m_page(std::move(page)) {}
 
 int PageRenderer::PixelHeight(int pixelWidth) const {
     if (PageWidth() <= 0)
@@ -54,40 +57,60 @@ QImage PageRenderer::RenderImage(int pixelWidth) const {
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPainterCanvas canvas(painter, dpi);
-    Play(m_page.Stream, canvas);
+    Paint(painter, dpi);
     painter.end();
     return image;
 }
 
+void PageRenderer::Paint(QPainter& painter, double dotsPerInch) const {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPainterCanvas canvas(painter, dotsPerInch);
+    Play(m_page.Stream, canvas);
+}
+
 QByteArray PageRenderer::RenderPdf(const std::string& title) const {
+    return RenderPdf({this}, title);
+}
+
+QByteArray PageRenderer::RenderPdf(const std::vector<const PageRenderer*>& pages,
+                                   const std::string& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const double width = PageWidth() > 0 ? PageWidth() : 8.5;
-        const double height = PageHeight() > 0 ? PageHeight() : 11.0;
-        const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)),
-                             QPageSize::Inch, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(
-            QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                        QMarginsF(0, 0, 0, 0)));
         writer.setResolution(kPdfDpi);
         writer.setCreator(QStringLiteral("Vorlane 98"));
         writer.setTitle(PageText(title));
-        QPainter painter(&writer);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        QPainterCanvas canvas(painter, kPdfDpi);
-        Play(m_page.Stream, canvas);
-        painter.end();
+        QPainter painter;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const PageRenderer& page = *pages[i];
+            const double width = page.PageWidth() > 0 ? page.PageWidth() : 8.5;
+            const double height = page.PageHeight() > 0 ? page.PageHeight() : 11.0;
+            const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)),
+                                 QPageSize::Inch, QString(), QPageSize::ExactMatch);
+            writer.setPageLayout(
+                QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                            QMarginsF(0, 0, 0, 0)));
+            if (i == 0)
+                painter.begin(&writer);
+            else
+                writer.newPage();
+            page.Paint(painter, kPdfDpi);
+        }
+        if (painter.isActive())
+            painter.end();
     }
     return bytes;
 }
 
 bool PageRenderer::WritePdf(const std::string& path, const std::string& title) const {
-    const QByteArray bytes = RenderPdf(title);
+    return WritePdf({this}, path, title);
+}
+
+bool PageRenderer::WritePdf(const std::vector<const PageRenderer*>& pages, const std::string& path,
+                            const std::string& title) {
+    const QByteArray bytes = RenderPdf(pages, title);
     return AtomicWriteFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

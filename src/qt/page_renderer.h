@@ -5,7 +5,10 @@
 #include "core/random_source.h"
 #include "render/report_renderer.h"
 
+#include <QByteArray>
 #include <QImage>
+
+class QPainter;
 
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@ public:
     static constexpr double kScreenDpi = 96.0;
 
     PageRenderer(const PuzzleRecord& printCopy, const PrintOptions& options, RandomSource& random);
+    // A page already recorded, as the print job's report run left it.
+    explicit PageRenderer(RecordedPage page);
 
     const RecordedPage& Page() const { return m_page; }
     const RenderResults& Results() const { return m_page.Run.Results; }
@@ -36,11 +41,21 @@ public:
     // at the zoom giving that width, and the zoom stays within 10..200 per cent.
     int PictureWidth(int requested) const;
 
+    // Plays the page onto a painter whose device has dotsPerInch units per inch, with the
+    // paper's top-left corner at the painter's origin (a printer, a PDF, a picture).
+    void Paint(QPainter& painter, double dotsPerInch) const;
+
     // One PDF page at the paper size: text stays text, the drawing stays vectors.
     QByteArray RenderPdf(const std::string& title) const;
     // Writes the PDF beside path and renames it over path. False when it cannot be created;
     // a later write failure throws IoError.
     bool WritePdf(const std::string& path, const std::string& title) const;
+
+    // One PDF of several pages, each at its own paper size, in the order given.
+    static QByteArray RenderPdf(const std::vector<const PageRenderer*>& pages,
+                                const std::string& title);
+    static bool WritePdf(const std::vector<const PageRenderer*>& pages, const std::string& path,
+                         const std::string& title);
 
 private:
     RecordedPage m_page;

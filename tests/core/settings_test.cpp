@@ -77,6 +77,7 @@ Last Export EMF File=START
 Last Export WMF File=START
 Last Export HTML File=START
 Last Export Text File=START
+Last Export PDF File=START
 Last Group=START/DEFAULT.VL3
 Last File 1=
 Last File 2=
@@ -330,6 +331,7 @@ std::vector<KeyOfMember> KeysOf(Settings& s) {
     add("Misc", "Last Export WMF File", &s.LastExportWMFFile);
     add("Misc", "Last Export HTML File", &s.LastExportHTMLFile);
     add("Misc", "Last Export Text File", &s.LastExportTextFile);
+    add("Misc", "Last Export PDF File", &s.LastExportPDFFile);
     add("Misc", "Last Group", &s.LastGroup);
     for (int i = 0; i < 5; ++i)
         add("Misc", "Last File " + std::to_string(i + 1), &s.LastFile[i]);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -252,6 +253,40 @@ TEST_F(PageExport, PdfIsOnePageAtThePaperSizeWithItsTextKept) {
     const std::string extracted = test::ReadBytes(text);
     EXPECT_NE(extracted.find(test::SamplePuzzle().Title()), std::string::npos) << extracted;
     EXPECT_NE(extracted.find(test::SamplePuzzle().Word(1)), std::string::npos) << extracted;
+}
+
+TEST_F(PageExport, PdfOfSeveralPagesKeepsThemInOrderEachAtItsPaperSize) {
+    // A Letter page followed by the same page turned to landscape.
+    PrintOptions plain = Options();
+    plain.AnswerKey = false;
+    RandomSource seeded(98);
+    const PageRenderer first(test::SamplePuzzle(), plain, seeded);
+    PuzzleRecord turned = test::SamplePuzzle();
+    PageLayoutRecord layout(turned.PageLayout());
+    layout.SetPortrait(false);
+    std::copy(layout.Data(), layout.Data() + PageLayoutRecord::kSize, turned.PageLayout().data());
+    RandomSource again(98);
+    const PageRenderer second(turned, plain, again);
+    ASSERT_GT(second.PageWidth(), second.PageHeight());
+
+    const std::string path = dir.File("BOTH.PDF");
+    ASSERT_TRUE(PageRenderer::WritePdf({&first, &second}, path, "Both"));
+    const std::string bytes = test::ReadBytes(path);
+    EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 792.000000 612.000000]"), std::string::npos);
+    EXPECT_LT(bytes.find("/MediaBox [0 0 612"), bytes.find("/MediaBox [0 0 792"));
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = dir.File("BOTH.TXT");
+    ASSERT_EQ(std::system(("pdftotext " + path + " " + text).c_str()), 0);
+    const std::string extracted = test::ReadBytes(text);
+    // pdftotext ends every page with a form feed: the title is on both pages.
+    const std::size_t pageBreak = extracted.find('\f');
+    ASSERT_NE(pageBreak, std::string::npos);
+    EXPECT_NE(extracted.find(test::SamplePuzzle().Title()), std::string::npos);
+    EXPECT_NE(extracted.find(test::SamplePuzzle().Title(), pageBreak), std::string::npos)
+        << extracted;
 }
 
 } // namespace

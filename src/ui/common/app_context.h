@@ -11,6 +11,7 @@
 
 namespace vorlane {
 
+class PagePrinter;
 class Prompter;
 
 // The program-wide facts every window works with, fixed at start-up and owned by the
@@ -23,6 +24,7 @@ struct AppContext {
     double factor = 1.0;    // the scale factor of the "Window Size" setting
     ProgramFonts fonts;
     Prompter* prompter = nullptr;
+    PagePrinter* printer = nullptr; // null: the program's printer (ProgramPagePrinter)
     RandomSource random = RandomSource::FromClock();
 
     // The settings file of the start directory.
