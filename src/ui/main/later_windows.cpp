@@ -5,6 +5,7 @@
 #include "ui/editor/int_chars.h"
 #include "ui/editor/word_list.h"
 #include "ui/main/main_win.h"
+#include "ui/print/my_preview.h"
 #include "ui/print/my_report.h"
 #include "ui/shapes/select_shapes.h"
 #include "ui/shapes/shape_editor_seam.h"
@@ -45,9 +46,9 @@ PrintWindows ProgramPrintWindows() {
             QStringLiteral("Notice"));
         return false;
     };
-    windows.Preview = [](AppContext& context, PreviewJob, QWidget*) {
-        context.prompter->Inform(QStringLiteral("The preview is not part of this build yet."),
-                                 QStringLiteral("Notice"));
+    windows.Preview = [](AppContext& context, PreviewJob job, QWidget* parent) {
+        TMyPreview preview(context, std::move(job), parent);
+        preview.exec();
     };
     return windows;
 }

@@ -31,8 +31,11 @@ template <class T> void WhenOpen(std::function<void(T*)> then, int tries = 400) 
     QTimer::singleShot(5, [then, tries] {
         auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
         if (modal && modal->isVisible()) {
-            then(modal);
-            return;
+            if (QApplication::activeWindow() == modal) {
+                then(modal);
+                return;
+            }
+            modal->activateWindow();
         }
         if (tries > 0)
             WhenOpen<T>(then, tries - 1);
@@ -52,7 +55,13 @@ void WhenReportDone(std::function<void(TReportForm*)> then) {
 }
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeModalWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
 }
 
 struct PrintRoad : ::testing::Test {
@@ -99,6 +108,14 @@ TEST_F(PrintRoad, CtrlPOpensReportsAndViewPrintOpensThePreviewOfTheRenderedPage)
         });
         Key(Qt::Key_V, Qt::AltModifier); // "&View/Print"
     });
+    // Should a step fail, the windows still close, so that the test ends.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    watchdog.start(30000);
     Key(Qt::Key_P, Qt::ControlModifier);
     for (int i = 0; i < 400 && seen.size() < 4; ++i)
         QTest::qWait(10);
