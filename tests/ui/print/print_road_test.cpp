@@ -112,8 +112,9 @@ TEST_F(PrintRoad, CtrlPOpensReportsAndViewPrintOpensThePreviewOfTheRenderedPage)
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        for (int i = 0; i < 10; ++i)
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
     });
     watchdog.start(30000);
     Key(Qt::Key_P, Qt::ControlModifier);
