@@ -100,53 +100,53 @@ TMyReport::TMyReport(AppContext& context, const PuzzleRecord& printCopy, PrintWi
 
     auto* overrides = new QGroupBox(QStringLiteral("Puzzle Overrides"), this);
     overrides->setObjectName(QStringLiteral("overridesGroupBox"));
-    overrides->setGeometry(8, top + 4, 176, 230);
+    overrides->setGeometry(6, top + 4, 164, 230);
     m_changeLayout = new QPushButton(QStringLiteral("Change Page &Layout"), overrides);
     m_changeLayout->setObjectName(QStringLiteral("changeLayoutButton"));
-    m_changeLayout->setGeometry(10, 20, 156, 25);
+    m_changeLayout->setGeometry(8, 20, 148, 25);
     connect(m_changeLayout, &QPushButton::clicked, this, &TMyReport::ChangePageLayoutClick);
     m_changeFonts = new QPushButton(QStringLiteral("Change &Fonts"), overrides);
     m_changeFonts->setObjectName(QStringLiteral("changeFontsButton"));
-    m_changeFonts->setGeometry(10, 51, 156, 25);
+    m_changeFonts->setGeometry(8, 51, 148, 25);
     connect(m_changeFonts, &QPushButton::clicked, this, &TMyReport::ChangeFontsClick);
-    m_useGrid = AddCheck(overrides, "Use &Grid", "useGridCheckBox", 12, 86, 154);
-    m_lowerCase = AddCheck(overrides, "L&ower Case Letters", "lowerCaseCheckBox", 12, 110, 154);
+    m_useGrid = AddCheck(overrides, "Use &Grid", "useGridCheckBox", 10, 86, 148);
+    m_lowerCase = AddCheck(overrides, "L&ower Case Letters", "lowerCaseCheckBox", 10, 110, 148);
     auto* columnsLabel = new QLabel(QStringLiteral("Number of Columns"), overrides);
     columnsLabel->setObjectName(QStringLiteral("numColumnsLabel"));
-    columnsLabel->setGeometry(12, 138, 118, 21);
+    columnsLabel->setGeometry(8, 138, 124, 21);
     m_numColumns = AddNumberField(overrides, "numColumnsEdit", 134, 138);
     columnsLabel->setBuddy(m_numColumns);
     auto* changeBonus = new QPushButton(QStringLiteral("Change Bon&us Question"), overrides);
     changeBonus->setObjectName(QStringLiteral("changeBonusButton"));
-    changeBonus->setGeometry(10, 172, 156, 25);
+    changeBonus->setGeometry(8, 172, 148, 25);
     connect(changeBonus, &QPushButton::clicked, this, &TMyReport::ChangeBonusClick);
 
     auto* parts = new QGroupBox(QStringLiteral("Parts To Print"), this);
     parts->setObjectName(QStringLiteral("partsGroupBox"));
-    parts->setGeometry(190, top + 4, 136, 108);
-    m_partTitle = AddCheck(parts, "Puzzle &Title", "partTitleCheckBox", 10, 20, 122);
-    m_partBody = AddCheck(parts, "Puzzle &Body", "partBodyCheckBox", 10, 41, 122);
-    m_partWords = AddCheck(parts, "Puzzle &Words/Clues", "partWordsCheckBox", 10, 62, 122);
-    m_partBonus = AddCheck(parts, "Bonus &Question", "partBonusCheckBox", 10, 83, 122);
+    parts->setGeometry(176, top + 4, 150, 108);
+    m_partTitle = AddCheck(parts, "Puzzle &Title", "partTitleCheckBox", 8, 20, 140);
+    m_partBody = AddCheck(parts, "Puzzle &Body", "partBodyCheckBox", 8, 41, 140);
+    m_partWords = AddCheck(parts, "Puzzle &Words/Clues", "partWordsCheckBox", 8, 62, 140);
+    m_partBonus = AddCheck(parts, "Bonus &Question", "partBonusCheckBox", 8, 83, 140);
 
     auto* answer = new QGroupBox(QStringLiteral("Answer Key Options"), this);
     answer->setObjectName(QStringLiteral("answerKeyGroupBox"));
-    answer->setGeometry(190, top + 116, 136, 46);
-    m_answerKey = AddCheck(answer, "&Answer Key", "answerKeyCheckBox", 10, 20, 122);
+    answer->setGeometry(176, top + 116, 150, 46);
+    m_answerKey = AddCheck(answer, "&Answer Key", "answerKeyCheckBox", 8, 20, 140);
 
     auto* view = new QPushButton(QStringLiteral("&View/Print"), this);
     view->setObjectName(QStringLiteral("viewButton"));
-    view->setGeometry(190, top + 170, 136, 27);
+    view->setGeometry(176, top + 170, 150, 27);
     view->setDefault(true);
     connect(view, &QPushButton::clicked, this, &TMyReport::DoIt);
     auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
     exit->setObjectName(QStringLiteral("exitButton"));
-    exit->setGeometry(190, top + 203, 136, 27);
+    exit->setGeometry(176, top + 203, 150, 27);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* words = new QGroupBox(QStringLiteral("Word List Options"), this);
     words->setObjectName(QStringLiteral("wordListGroupBox"));
-    words->setGeometry(332, top + 4, 150, 230);
+    words->setGeometry(332, top + 4, 156, 230);
     const char* optionTexts[] = {"Normal Words", "Clues ", "Scramble Words", "Partial Words"};
     const char* optionNames[] = {"normalWordsRadioButton", "cluesRadioButton",
                                  "scrambleWordsRadioButton", "partialWordsRadioButton"};
@@ -154,7 +154,7 @@ TMyReport::TMyReport(AppContext& context, const PuzzleRecord& printCopy, PrintWi
     for (int i = 0; i < 4; ++i) {
         auto* radio = new QRadioButton(QString::fromLatin1(optionTexts[i]), words);
         radio->setObjectName(QString::fromLatin1(optionNames[i]));
-        radio->setGeometry(10, optionY[i], 136, 19);
+        radio->setGeometry(8, optionY[i], 144, 19);
         const int option = i + 1;
         connect(radio, &QRadioButton::toggled, this, [this, option](bool on) {
             if (on)
@@ -162,24 +162,24 @@ TMyReport::TMyReport(AppContext& context, const PuzzleRecord& printCopy, PrintWi
         });
         m_wordOptions[static_cast<std::size_t>(i)] = radio;
     }
-    m_cluesUnder = AddCheck(words, "Use Underscores", "cluesUnderCheckBox", 28, 62, 118);
+    m_cluesUnder = AddCheck(words, "Use Underscores", "cluesUnderCheckBox", 24, 62, 130);
     auto* firstLabel = new QLabel(QStringLiteral("Show First"), words);
-    firstLabel->setGeometry(28, 127, 62, 21);
-    m_firstLets = AddNumberField(words, "firstLetsEdit", 90, 127);
+    firstLabel->setGeometry(24, 127, 60, 21);
+    m_firstLets = AddNumberField(words, "firstLetsEdit", 84, 127);
     firstLabel->setBuddy(m_firstLets);
     auto* firstLetters = new QLabel(QStringLiteral("Letters"), words);
-    firstLetters->setGeometry(116, 127, 34, 21);
+    firstLetters->setGeometry(110, 127, 44, 21);
     auto* lastLabel = new QLabel(QStringLiteral("Show Last"), words);
-    lastLabel->setGeometry(28, 152, 62, 21);
-    m_lastLets = AddNumberField(words, "lastLetsEdit", 90, 152);
+    lastLabel->setGeometry(24, 152, 60, 21);
+    m_lastLets = AddNumberField(words, "lastLetsEdit", 84, 152);
     lastLabel->setBuddy(m_lastLets);
     auto* lastLetters = new QLabel(QStringLiteral("Letters"), words);
-    lastLetters->setGeometry(116, 152, 34, 21);
-    m_partialUnder = AddCheck(words, "Use Underscores", "partialUnderCheckBox", 28, 177, 118);
+    lastLetters->setGeometry(110, 152, 44, 21);
+    m_partialUnder = AddCheck(words, "Use Underscores", "partialUnderCheckBox", 24, 177, 130);
 
     m_thumbnail = new PageThumbnail(QSize(129, 201), this);
     m_thumbnail->setObjectName(QStringLiteral("pageThumbnail"));
-    m_thumbnail->setGeometry(490, top + 12, 129, 201);
+    m_thumbnail->setGeometry(494, top + 14, 129, 201);
 
     // Every option is a setting, written the moment its control changes.
     auto bind = [this](QCheckBox* box, bool Settings::*setting) {

@@ -138,8 +138,10 @@ TEST_F(ReportWindow, OpensOnTheSettingsAndWritesEachOptionAsItChanges) {
     s.WordOption = 4;
     s.FirstLetters = 2;
     s.LastLetters = 0;
-    auto w = Open(WithLayout(puzzle, LayoutOf({})));
+    auto w = Open(puzzle);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Reports"));
+    if (const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(dir + QStringLiteral("/reports.png"));
     EXPECT_FALSE(Checked(w.get(), "partTitleCheckBox"));
     EXPECT_TRUE(Checked(w.get(), "partBodyCheckBox"));
     EXPECT_FALSE(Checked(w.get(), "partWordsCheckBox"));
