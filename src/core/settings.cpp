@@ -20,7 +20,44 @@ enum class DefaultRule { Text, StartDirectory, LastGroup };
 struct TextField {
     std::function<std::string&(Settings&)> field;
     std::size_t keep = 0; // characters kept after reading; 0 keeps all that arrive
+    // A text of several lines (the web page's header and footer blocks). A settings line
+    // ends at a line break, so each CR LF is kept as "\n" and a backslash as "\\".
+    bool lines = false;
 };
+
+std::string EncodeLines(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            out += "\\\\";
+        } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+            out += "\\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Reads what EncodeLines wrote; a backslash before any other character stays as it is.
+std::string DecodeLines(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += "\r\n";
+            ++i;
+        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 struct IntegerField {
     std::function<std::int32_t&(Settings&)> field;
 };
@@ -130,6 +167,7 @@ std::vector<SettingKey> BuildTable() {
     for (const HtmlBlock& b : blocks) {
         const std::string name = b.name;
         text("HTML", name, 1000, b.textDefault, Member(b.text));
+        std::get<TextField>(t.back().type).lines = true;
         yesNo("HTML", "Bold " + name, b.boldDefault, Member(b.bold));
         yesNo("HTML", "Italic " + name, "No", Member(b.italic));
         yesNo("HTML", "Center " + name, b.centerDefault, Member(b.center));
@@ -256,6 +294,8 @@ template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 // Stores a value as read from the file, or the default in its place, by the key's type.
 void Assign(const SettingKey& entry, std::string value, Settings& settings) {
+    if (const auto* text = std::get_if<TextField>(&entry.type); text && text->lines)
+        value = DecodeLines(value);
     if (value.size() >= entry.limit)
         value.resize(entry.limit - 1);
     std::visit(Overloaded{
@@ -277,7 +317,9 @@ void Assign(const SettingKey& entry, std::string value, Settings& settings) {
 std::string Format(const SettingKey& entry, Settings& settings) {
     return std::visit(
         Overloaded{
-            [&](const TextField& f) { return f.field(settings); },
+            [&](const TextField& f) {
+                return f.lines ? EncodeLines(f.field(settings)) : f.field(settings);
+            },
             [&](const IntegerField& f) { return std::to_string(f.field(settings)); },
             [&](const YesNoField& f) { return std::string(f.field(settings) ? "Yes" : "No"); },
             [&](const CharacterField& f) {

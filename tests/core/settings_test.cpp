@@ -482,6 +482,21 @@ TEST_F(SettingsTest, ValuesWhoseEndsTheFileFormatWouldEatSurvive) {
     EXPECT_EQ(LoadSettings(m_path, m_dir), edge);
 }
 
+TEST_F(SettingsTest, WebPageBlocksKeepEveryLineAndNoLineBecomesAKey) {
+    Settings blocks = Settings::Defaults(m_dir);
+    blocks.FirstHeader = "Line one\r\n[Reports]\r\nPixel Width=9";
+    blocks.SecondHeader = "C:\\new\\n and \\\\ stay";
+    blocks.FirstFooter = "\r\n\r\n";
+    blocks.SecondFooter = std::string(999, '\\');
+    ASSERT_TRUE(SaveSettings(blocks, m_path));
+    const Settings read = LoadSettings(m_path, m_dir);
+    EXPECT_EQ(read, blocks);
+    EXPECT_EQ(read.PixelWidth, 640);
+    // A value written before lines were kept reads as it stands, backslashes and all.
+    WriteBytes(m_path, "[HTML]\r\nFirst Header=C:\\path\\x\r\n");
+    EXPECT_EQ(LoadSettings(m_path, m_dir).FirstHeader, "C:\\path\\x");
+}
+
 TEST_F(SettingsTest, SaveKeepsWhatTheProgramDoesNotKnow) {
     WriteBytes(m_path, "; my own notes\n"
                        "[Misc]\n"
