@@ -366,7 +366,7 @@ void TMyPreview::SBZoomOutClick() {
 }
 
 void TMyPreview::DoZoomPageWidth() {
-    const double room = m_scrollBox->viewport()->width() / (1 + 2 * kMargin);
+    const double room = (m_scrollBox->viewport()->width() - 2) / (1 + 2 * kMargin);
     if (FullWidth() > 0)
         SetZoom(room * 100.0 / FullWidth());
 }
@@ -375,8 +375,9 @@ void TMyPreview::DoZoomWholePage() {
     const double fullHeight = std::round(m_page.PageHeight() * PageRenderer::kScreenDpi);
     if (FullWidth() <= 0 || fullHeight <= 0)
         return;
-    const QSize room = m_scrollBox->viewport()->size();
-    // The margins follow the page's width, above and below as beside it.
+    // Two pixels kept free for rounding, so that no scroll bar comes up for them; the margins
+    // follow the page's width, above and below as beside it.
+    const QSize room = m_scrollBox->viewport()->size() - QSize(2, 2);
     const double byWidth = room.width() / (1 + 2 * kMargin) * 100.0 / FullWidth();
     const double byHeight = room.height() / (fullHeight + 2 * kMargin * FullWidth()) * 100.0;
     SetZoom(std::min(byWidth, byHeight));

@@ -245,6 +245,7 @@ TEST_F(PreviewExport, MetafileIsThePageDrawnAgainFromTheRunsResults) {
         ProcessEvents();
         EXPECT_TRUE(meta.Created());
         EXPECT_EQ(Find<QLabel>(&meta, "statusLabel")->text(), QStringLiteral("Metafile Created"));
+        Screenshot(meta, "metafile.png");
         // The same bytes as the command line's export of that run: words in their normal
         // order need no random numbers.
         RandomSource random(1);

@@ -16,12 +16,20 @@
 
 #include <QAction>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
 #include <vector>
 
 namespace vorlane::testing {
+
+// Saves a picture of the window for looking at, when the test run asks for one.
+inline void Screenshot(QWidget& window, const char* name) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name));
+}
 
 // A printer that keeps the print runs it was asked for.
 class FakePagePrinter : public PagePrinter {

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,8 +77,7 @@ TEST_F(Preview, ZoomStaysWithinTenAndTwoHundredPerCent) {
     const double full = std::round(printCopy.Generated() ? window.Page().PageWidth() * 96 : 0);
     ASSERT_GT(full, 0);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Puzzle Preview"));
-    if (const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR"); !dir.isEmpty())
-        window.grab().save(dir + QStringLiteral("/preview.png"));
+    Screenshot(window, "preview.png");
     // At the window's first size the whole tool bar shows.
     EXPECT_EQ(window.size(), QSize(640, 480));
     for (const char* name : {"zoomInButton", "doneButton", "zoomEdit", "pixelsEdit"})
@@ -188,13 +188,18 @@ TEST_F(Preview, PageWidthAndWholePageFitTheScrollBox) {
     Click(preview.get(), "zoomPageWidthButton");
     const int widthFit = window.PixelWidthAt(window.Zoom());
     EXPECT_LE(widthFit * 1.05, room.width() + 1);
-    EXPECT_GE(widthFit * 1.05, room.width() - 2);
+    EXPECT_GE(widthFit * 1.05, room.width() - 5);
     Click(preview.get(), "zoomWholePageButton");
+    ProcessEvents();
+    Screenshot(window, "preview_whole_page.png");
+    auto* scrollBox = Find<QScrollArea>(preview.get(), "pageScrollBox");
+    EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
     const int wholeWidth = window.PixelWidthAt(window.Zoom());
     const int wholeHeight = window.Page().PixelHeight(wholeWidth);
     EXPECT_LT(wholeWidth, widthFit); // a portrait page in a landscape window
     EXPECT_LE(wholeHeight + 2 * std::lround(wholeWidth * 0.025), room.height() + 1);
-    EXPECT_GE(wholeHeight + 2 * std::lround(wholeWidth * 0.025), room.height() - 3);
+    EXPECT_GE(wholeHeight + 2 * std::lround(wholeWidth * 0.025), room.height() - 6);
 }
 
 TEST_F(Preview, CopiesGoInOneRunWhenTheDriverMakesThem) {
@@ -232,6 +237,7 @@ TEST_F(Preview, CopiesDialogRefusesWhatIsNotAPositiveNumber) {
     EXPECT_EQ(edit->maxLength(), 3);
     EXPECT_EQ(edit->text(), QStringLiteral("1"));
     EXPECT_EQ(dialog.focusWidget(), edit);
+    Screenshot(dialog, "copies.png");
     for (const char* text : {"0", "-2", "abc", "  "}) {
         SCOPED_TRACE(text);
         prompter.Clear();
