@@ -448,7 +448,7 @@ void TMyPreview::MenuMultiClick() {
     }
     if (copies <= 0)
         return;
-    if (copies <= Printer().MaxCopies()) {
+    if (copies < Printer().MaxCopies()) {
         if (!PrinterBusy())
             PrintRun(copies);
         return;

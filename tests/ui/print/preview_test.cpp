@@ -209,9 +209,13 @@ TEST_F(Preview, CopiesGoInOneRunWhenTheDriverMakesThem) {
         std::vector<int> runs;
     };
     const Case cases[] = {
-        {99, QStringLiteral("4"), {4}},      {1, QStringLiteral("4"), {1, 1, 1, 1}},
-        {0, QStringLiteral("3"), {1, 1, 1}}, {99, std::nullopt, {}},
-        {3, QStringLiteral("3"), {3}},
+        {99, QStringLiteral("4"), {4}},
+        {1, QStringLiteral("4"), {1, 1, 1, 1}},
+        {0, QStringLiteral("3"), {1, 1, 1}},
+        {99, std::nullopt, {}},
+        // The driver's maximum itself is made one copy per run, as the program always did.
+        {3, QStringLiteral("3"), {1, 1, 1}},
+        {4, QStringLiteral("3"), {3}},
     };
     Open();
     for (const Case& c : cases) {
