@@ -91,6 +91,9 @@ public:
     // The preview shown and active, as the print job's exec shows it.
     TMyPreview& Open() {
         preview = std::make_unique<TMyPreview>(context, job);
+        // Shown without blocking, so that the modal window a test waits for is always one
+        // the preview opened, never the preview itself.
+        preview->setModal(false);
         preview->show();
         preview->activateWindow();
         ProcessEvents();
