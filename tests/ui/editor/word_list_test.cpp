@@ -165,6 +165,15 @@ protected:
     static void PressAlt(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         QTest::qWait(150);
+        // A loaded machine may run the press animation late: wait until no button is down.
+        for (int i = 0; i < 200 && ButtonDown(); ++i)
+            QTest::qWait(10);
+    }
+    static bool ButtonDown() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                return true;
+        return false;
     }
 
     PuzzleRecord FileRecord(int n) {

@@ -13,6 +13,7 @@
 #include "ui/print/my_report.h"
 #include "ui/print/report_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -83,6 +84,15 @@ void WhenReportDone(std::function<void(TReportForm*)> then) {
 void PressAlt(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
     QTest::qWait(150);
+    // A loaded machine may run the press animation late: wait until no button is down.
+    const auto down = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 200 && down(); ++i)
+        QTest::qWait(10);
 }
 
 struct ReportWindow : ::testing::Test {

@@ -36,6 +36,14 @@ void OnNextModal(std::function<void(QWidget*)> action) {
     auto attempts = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), attempts] {
         QWidget* modal = QApplication::activeModalWidget();
+        // Keys reach a window's shortcuts only once it is the active window, which a loaded
+        // machine makes it a little after showing it.
+        if (modal && modal->isVisible() && QApplication::activeWindow() != modal &&
+            *attempts < 200) {
+            modal->activateWindow();
+            ++*attempts;
+            return;
+        }
         if (modal && modal->isVisible()) {
             timer->stop();
             const std::function<void(QWidget*)> run = action;
