@@ -92,13 +92,13 @@ void TReportForm::FormActivate() {
     m_running = false;
     m_finished = true;
     m_button->setText(QStringLiteral("OK"));
-    if (m_aborted) {
-        ShowStatus(QStringLiteral("Puzzle Generation Canceled!"));
-        return;
-    }
-    ShowStatus(QStringLiteral("Puzzle Generated!"));
-    for (const Message& warning : m_page->Run.Warnings)
-        ShowMessage(Prompts(), warning);
+    ShowStatus(m_aborted ? QStringLiteral("Puzzle Generation Canceled!")
+                         : QStringLiteral("Puzzle Generated!"));
+    // A cancelled run keeps only the missing-pictures warning, which comes before any object
+    // is drawn; what did not fit is said only of a finished page.
+    if (!m_aborted || m_page->Run.Aborted)
+        for (const Message& warning : m_page->Run.Warnings)
+            ShowMessage(Prompts(), warning);
     m_button->setFocus();
 }
 

@@ -435,7 +435,9 @@ TEST_F(ReportWindow, CancelStopsTheRunAndMakesNoPage) {
     PageObject list = MakeObject(PageObjectKind::WordsClues, "Words", {20, 410, 60, 420});
     list.SetMakeFit(false);
     list.SetFontSize(30);
-    const PuzzleRecord copy = WithLayout(puzzle, LayoutOf({list, list, list}));
+    PageObject picture = MakeObject(PageObjectKind::Bitmap, "Logo", {1, 1, 40, 40});
+    picture.SetBitmapFile(start.File("missing.bmp"));
+    const PuzzleRecord copy = WithLayout(puzzle, LayoutOf({picture, list, list, list}));
     TReportForm form(context, copy, PrintOptions::FromSettings(context.settings), 1);
     form.show();
     // Queued behind the start of the run, so it comes in at the run's first turn.
@@ -447,7 +449,11 @@ TEST_F(ReportWindow, CancelStopsTheRunAndMakesNoPage) {
     EXPECT_TRUE(Find<QLabel>(&form, "statusLabel")
                     ->text()
                     .endsWith(QStringLiteral("Puzzle Generation Canceled!")));
-    EXPECT_TRUE(prompter.Messages().empty()); // no did-not-fit warning after a cancel
+    // Only the missing picture is told of, which is known before anything is drawn; what
+    // did not fit is not.
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, QString::fromLatin1(kMissingBitmapsWarning));
+    EXPECT_EQ(prompter.Messages()[0].caption, QStringLiteral("Warning"));
     EXPECT_TRUE(form.isVisible());
     Click(&form, "statusButton");
     EXPECT_FALSE(form.isVisible());
