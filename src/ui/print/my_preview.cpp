@@ -128,6 +128,13 @@ TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
     ShowZoomFields();
 }
 
+TMyPreview::~TMyPreview() {
+    // The fields lose their focus as the window's children go, after this object is gone:
+    // their "editing finished" must not reach it then.
+    m_zoomEdit->disconnect(this);
+    m_pixelsEdit->disconnect(this);
+}
+
 void TMyPreview::BuildToolBar(QToolBar* row) {
     const auto button = [this, row](const char* name, const QString& hint, const QIcon& icon,
                                     void (TMyPreview::*command)()) {

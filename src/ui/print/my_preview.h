@@ -27,6 +27,7 @@ class TMyPreview : public QDialog {
     Q_OBJECT
 public:
     TMyPreview(AppContext& context, PreviewJob job, QWidget* parent = nullptr);
+    ~TMyPreview() override;
 
     static constexpr double kMinZoom = 10;
     static constexpr double kMaxZoom = 200;
