@@ -2,6 +2,8 @@
 
 #include "layouts/page_object.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace vorlane {
@@ -33,5 +35,15 @@ bool EditBorder(AppContext& context, PageObject& object, QWidget* parent);
 bool EditFill(AppContext& context, PageObject& object, QWidget* parent);
 // "Text" (TTextInput): the object's text, stored cut to 1000 characters.
 bool EditText(AppContext& context, PageObject& object, QWidget* parent);
+
+// The dialogs as the designer opens them; tests put their own in their place.
+struct ObjectDialogs {
+    std::function<bool(AppContext&, PageObject&, const PageScale&, QWidget*)> SizeLocation =
+        EditSizeLocation;
+    std::function<bool(AppContext&, PageObject&, QWidget*)> Properties = EditProperties;
+    std::function<bool(AppContext&, PageObject&, QWidget*)> Border = EditBorder;
+    std::function<bool(AppContext&, PageObject&, QWidget*)> Fill = EditFill;
+    std::function<bool(AppContext&, PageObject&, QWidget*)> Text = EditText;
+};
 
 } // namespace vorlane
