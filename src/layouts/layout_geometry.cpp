@@ -30,7 +30,14 @@ std::int32_t ToCoordinate(double value) {
 } // namespace
 
 std::int32_t TypedUnitsToPixels(double units, int pixelsPerUnit) {
-    return ToCoordinate(std::round(units * pixelsPerUnit));
+    // Halves go to the even neighbour (4.5 -> 4, 1.5 -> 2), independent of the current
+    // floating-point rounding mode.
+    const double product = units * pixelsPerUnit;
+    double whole = std::floor(product);
+    const double rest = product - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return ToCoordinate(whole);
 }
 
 std::int32_t ExtentToPixels(double units, int pixelsPerUnit) {
