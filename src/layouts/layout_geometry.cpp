@@ -1,5 +1,6 @@
 #include "layouts/layout_geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,17 @@ std::int32_t TypedUnitsToPixels(double units, int pixelsPerUnit) {
 
 std::int32_t ExtentToPixels(double units, int pixelsPerUnit) {
     return ToCoordinate(std::trunc(units * pixelsPerUnit));
+}
+
+DesignRect TypedBounds(double left, double top, double width, double height, int pixelsPerUnit) {
+    const std::int32_t x = TypedUnitsToPixels(left, pixelsPerUnit);
+    const std::int32_t y = TypedUnitsToPixels(top, pixelsPerUnit);
+    const auto far = [](std::int32_t from, std::int32_t extent) {
+        const std::int64_t sum = std::int64_t{from} + extent;
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    };
+    return DesignRect{x, y, far(x, TypedUnitsToPixels(width, pixelsPerUnit)),
+                      far(y, TypedUnitsToPixels(height, pixelsPerUnit))};
 }
 
 double PixelsToUnits(std::int32_t pixels, int pixelsPerUnit) {

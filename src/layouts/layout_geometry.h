@@ -19,6 +19,10 @@ std::int32_t TypedUnitsToPixels(double units, int pixelsPerUnit);
 // A page extent or a default size in page units to design pixels (truncated).
 std::int32_t ExtentToPixels(double units, int pixelsPerUnit);
 double PixelsToUnits(std::int32_t pixels, int pixelsPerUnit);
+// An object rectangle from a typed left, top, width and height in page units: each value is
+// rounded on its own like TypedUnitsToPixels, Right = Left + width and Bottom = Top + height,
+// kept inside the 32-bit range.
+DesignRect TypedBounds(double left, double top, double width, double height, int pixelsPerUnit);
 
 struct Paper {
     std::string_view Name;
