@@ -41,7 +41,7 @@ TObjectProp::TObjectProp(AppContext& context, const PageObject& object, QWidget*
     m_columnsLabel->setGeometry(10, 58, 120, 21);
     m_columnsEdit = new QLineEdit(this);
     m_columnsEdit->setObjectName(QStringLiteral("columnsEdit"));
-    m_columnsEdit->setGeometry(132, 58, 28, 21);
+    m_columnsEdit->setGeometry(140, 58, 28, 21);
     m_columnsLabel->setBuddy(m_columnsEdit);
     ShowInField(m_columnsEdit, QString::number(m_object.Columns()), 1);
     const bool columns = IsWordList();
@@ -53,14 +53,17 @@ TObjectProp::TObjectProp(AppContext& context, const PageObject& object, QWidget*
 
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(96, 88, 75, 25);
+    // The buttons follow the last row shown.
+    const int buttonsTop = columns ? 88 : bitmap ? 36 : 62;
+    ok->setGeometry(96, buttonsTop, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TObjectProp::OkButtonClick);
 
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setGeometry(177, 88, 75, 25);
+    cancel->setGeometry(177, buttonsTop, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(260, buttonsTop + 30);
 }
 
 bool TObjectProp::IsWordList() const {

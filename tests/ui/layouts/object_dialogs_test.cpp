@@ -371,6 +371,15 @@ TEST_F(ObjectDialogsTest, PropertiesStoreTheBoxesAndCheckOnlyAWordListsColumns) 
     });
     ASSERT_TRUE(EditProperties(context, words, nullptr));
     EXPECT_EQ(words.Columns(), 4);
+
+    // A value wider than the field, from a layout made elsewhere, is shown whole and kept.
+    words.SetColumns(12);
+    OnNextModalOf<TObjectProp>([](TObjectProp* dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "columnsEdit")->text(), QStringLiteral("12"));
+        Click(dialog, "okButton");
+    });
+    ASSERT_TRUE(EditProperties(context, words, nullptr));
+    EXPECT_EQ(words.Columns(), 12);
 }
 
 TEST_F(ObjectDialogsTest, GridPropertiesShowTheGridAndEnableByTheBoxes) {
@@ -703,6 +712,23 @@ TEST_F(ObjectDialogsTest, TheKeyboardReachesBoxesButtonsAndOk) {
     EXPECT_TRUE(object.Border());
     EXPECT_EQ(object.BorderWidth(), 4);
     EXPECT_EQ(object.BorderColor(), 0x00008000u);
+
+    // The grid's two "Ch&ange Color" buttons share their key: it moves between them, and
+    // Space clicks the one reached.
+    PageObject grid = Object(PageObjectKind::PuzzleGrid);
+    grid.SetTransparent(true); // grid lines on: both buttons enabled
+    prompter.NextColor(QColor(0, 0, 0x80));
+    OnNextModalOf<TObjectProp2>([](TObjectProp2* dialog) {
+        PressAlt(Qt::Key_A);
+        EXPECT_EQ(dialog->focusWidget(), Find<QAbstractButton>(dialog, "backColorButton"));
+        PressAlt(Qt::Key_A);
+        EXPECT_EQ(dialog->focusWidget(), Find<QAbstractButton>(dialog, "lineColorButton"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+        PressAlt(Qt::Key_O);
+    });
+    ASSERT_TRUE(EditProperties(context, grid, nullptr));
+    EXPECT_EQ(grid.GridLineColor(), 0x00800000u);
+    EXPECT_EQ(grid.GridBackColor(), 0x00FFFFFFu);
 
     // Return in a field takes the default button, Ok.
     OnNextModalOf<TSizeLocation>([](TSizeLocation* dialog) {
