@@ -543,6 +543,8 @@ TEST_F(ObjectDialogsTest, BorderEnablesByItsBoxAndChecksTheWidthAlways) {
     EXPECT_EQ(object.BorderColor(), 0x00030201u);
     ASSERT_EQ(prompter.initials.size(), 1u);
     EXPECT_EQ(prompter.initials[0], QColor(0xFF, 0, 0));
+    EXPECT_EQ(prompter.History().back().kind, ScriptedPrompter::Kind::Color);
+    EXPECT_EQ(prompter.History().back().text, QStringLiteral("Border Color"));
 }
 
 TEST_F(ObjectDialogsTest, FillEnablesItsColourByTheBox) {
