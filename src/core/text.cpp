@@ -1,7 +1,10 @@
 #include "core/text.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 
 namespace vorlane {
 
@@ -136,6 +139,42 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
             LowerCase1252(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+std::optional<double> ReadDecimalNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t number = i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    // from_chars takes no '+' and knows no other forms than the one checked above.
+    std::string plain(text.substr(number));
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return number > 0 && text[0] == '-' ? -value : value;
 }
 
 std::int32_t ReadWholeNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // The decimal number formed by the leading digits of a typed text; leading spaces and a
 // sign are allowed. A text without digits reads as 0; values beyond 32 bits saturate.
 std::int32_t ReadWholeNumber(std::string_view text);
+// A typed decimal number such as "1.5", "-.25", "+3" or "2e-1": the whole text must be one
+// (an optional sign, digits with at most one decimal point, an optional exponent), with no
+// spaces. Nothing for any other text and for a value beyond the range of a double.
+std::optional<double> ReadDecimalNumber(std::string_view text);
 
 // Names a copy: "Animals" -> "Animals (2)", "Animals (2)" -> "Animals (3)",
 // "Set (x)" -> "Set (x) (2)". The result is cut to capacity characters.

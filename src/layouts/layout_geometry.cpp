@@ -1,5 +1,6 @@
 #include "layouts/layout_geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,11 +31,29 @@ std::int32_t ToCoordinate(double value) {
 } // namespace
 
 std::int32_t TypedUnitsToPixels(double units, int pixelsPerUnit) {
-    return ToCoordinate(std::round(units * pixelsPerUnit));
+    // Halves go to the even neighbour (4.5 -> 4, 1.5 -> 2), independent of the current
+    // floating-point rounding mode.
+    const double product = units * pixelsPerUnit;
+    double whole = std::floor(product);
+    const double rest = product - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return ToCoordinate(whole);
 }
 
 std::int32_t ExtentToPixels(double units, int pixelsPerUnit) {
     return ToCoordinate(std::trunc(units * pixelsPerUnit));
+}
+
+DesignRect TypedBounds(double left, double top, double width, double height, int pixelsPerUnit) {
+    const std::int32_t x = TypedUnitsToPixels(left, pixelsPerUnit);
+    const std::int32_t y = TypedUnitsToPixels(top, pixelsPerUnit);
+    const auto far = [](std::int32_t from, std::int32_t extent) {
+        const std::int64_t sum = std::int64_t{from} + extent;
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    };
+    return DesignRect{x, y, far(x, TypedUnitsToPixels(width, pixelsPerUnit)),
+                      far(y, TypedUnitsToPixels(height, pixelsPerUnit))};
 }
 
 double PixelsToUnits(std::int32_t pixels, int pixelsPerUnit) {

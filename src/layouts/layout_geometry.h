@@ -13,11 +13,16 @@ namespace vorlane {
 // Design pixels per page unit at a zoom (1 small, 2 medium, 3 large; others as medium).
 int DesignPixelsPerUnit(int zoom, bool inches);
 
-// A user-typed value in page units to design pixels (rounded).
+// A user-typed value in page units to design pixels, rounded to the nearest whole pixel
+// with halves to the even one (4.5 -> 4, 5.5 -> 6).
 std::int32_t TypedUnitsToPixels(double units, int pixelsPerUnit);
 // A page extent or a default size in page units to design pixels (truncated).
 std::int32_t ExtentToPixels(double units, int pixelsPerUnit);
 double PixelsToUnits(std::int32_t pixels, int pixelsPerUnit);
+// An object rectangle from a typed left, top, width and height in page units: each value is
+// rounded on its own like TypedUnitsToPixels, Right = Left + width and Bottom = Top + height,
+// kept inside the 32-bit range.
+DesignRect TypedBounds(double left, double top, double width, double height, int pixelsPerUnit);
 
 struct Paper {
     std::string_view Name;

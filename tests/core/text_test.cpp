@@ -78,6 +78,22 @@ TEST(TextHelpers, ReadWholeNumber) {
         EXPECT_EQ(ReadWholeNumber(text), value) << '"' << text << '"';
 }
 
+TEST(TextHelpers, ReadDecimalNumber) {
+    const std::vector<std::pair<std::string, double>> numbers = {
+        {"1.5", 1.5},     {"0.500", 0.5},  {".09375", 0.09375}, {"3.", 3.0},
+        {"-2.25", -2.25}, {"+4", 4.0},     {"-.5", -0.5},       {"0", 0.0},
+        {"2e-1", 0.2},    {"1E+2", 100.0}, {"007.10", 7.1}};
+    for (const auto& [text, value] : numbers) {
+        const std::optional<double> read = ReadDecimalNumber(text);
+        ASSERT_TRUE(read.has_value()) << '"' << text << '"';
+        EXPECT_DOUBLE_EQ(*read, value) << '"' << text << '"';
+    }
+    for (const char* text :
+         {"",    " 1", "1 ", "abc", "1.5x", ".",   "-",    "+.",  "1..2", "1.2.3",
+          "1,5", "e5", "1e", "1e+", "--1",  "+-1", "0x1A", "inf", "nan",  "1e999"})
+        EXPECT_FALSE(ReadDecimalNumber(text).has_value()) << '"' << text << '"';
+}
+
 TEST(TextHelpers, CopySuffix) {
     const std::string t35 = "A title of exactly thirty-five char"; // 35 characters
     ASSERT_EQ(t35.size(), 35u);

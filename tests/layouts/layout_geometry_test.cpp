@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace vorlane {
 namespace {
 
@@ -19,6 +22,21 @@ TEST(LayoutGeometryTest, PixelsPerUnitAndConversions) {
     EXPECT_EQ(TypedUnitsToPixels(0.26, 72), 19);
     EXPECT_EQ(ExtentToPixels(0.26, 72), 18);
     EXPECT_EQ(ExtentToPixels(29.7, 20), 594);
+    // A typed value rounds its halves to the even pixel.
+    const std::vector<std::pair<double, std::int32_t>> halves = {
+        {0.09375, 4},   {0.03125, 2},   {0.15625, 8}, {0.01, 0},
+        {-0.09375, -4}, {-0.03125, -2}, {1.0, 48}};
+    for (const auto& [units, pixels] : halves)
+        EXPECT_EQ(TypedUnitsToPixels(units, 48), pixels) << units;
+    EXPECT_EQ(TypedUnitsToPixels(0.0625, 72), 4);
+    EXPECT_EQ(TypedUnitsToPixels(1.5, 72), 108);
+    EXPECT_EQ(TypedUnitsToPixels(1e300, 96), INT32_MAX);
+    EXPECT_EQ(TypedUnitsToPixels(-1e300, 96), INT32_MIN);
+    EXPECT_EQ(TypedBounds(0.5, 0.25, 1.5, 0.25, 72), (DesignRect{36, 18, 144, 36}));
+    // Each value rounds on its own: 4.5 -> 4 for the left, 1.5 -> 2 for the width.
+    EXPECT_EQ(TypedBounds(0.09375, 0.03125, 0.03125, 0.09375, 48), (DesignRect{4, 2, 6, 6}));
+    EXPECT_EQ(TypedBounds(1e300, 1e300, 1e300, 1, 96),
+              (DesignRect{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}));
     EXPECT_EQ(ExtentToPixels(1e300, 96), INT32_MAX); // no overflow from a typed value
     EXPECT_DOUBLE_EQ(PixelsToUnits(144, 72), 2.0);
     EXPECT_EQ(StandardPaper("A4")->Height, 29.7);
