@@ -184,14 +184,27 @@ void TListPages::SetShapeBoxIndex(int recordNumber) {
 }
 
 void TListPages::LoadALayout() {
+    m_loadedRecord = -1;
     const int record = SelectedRecord();
     if (record < 0)
         return;
-    PageLayoutFile(LayoutPath()).Read(record, m_loaded);
+    if (PageLayoutFile(LayoutPath()).Read(record, m_loaded))
+        m_loadedRecord = record;
+}
+
+bool TListPages::LoadSelected() {
+    LoadALayout();
+    if (m_loadedRecord >= 0 && m_loadedRecord == SelectedRecord())
+        return true;
+    // The file went away since the list was filled: nothing of it may stand in for the
+    // selection.
+    DrawTheBox();
+    ShowMessage(Prompts(), layout_messages::NoLayouts());
+    return false;
 }
 
 void TListPages::DrawTheBox() {
-    if (SelectedRecord() < 0)
+    if (SelectedRecord() < 0 || m_loadedRecord != SelectedRecord())
         m_thumbnail->Clear();
     else
         m_thumbnail->DrawPageBox(m_loaded);
@@ -202,7 +215,14 @@ void TListPages::EnableDisable() {
 }
 
 void TListPages::ShapeBoxClick() {
-    LoadALayout();
+    try {
+        LoadALayout();
+    } catch (...) {
+        // No picture of the layout selected before may stay beside this entry.
+        DrawTheBox();
+        EnableDisable();
+        throw;
+    }
     DrawTheBox();
     EnableDisable();
 }
@@ -220,6 +240,8 @@ void TListPages::OkButtonClick() {
         ShowMessage(Prompts(), layout_list_messages::NoLayoutChosen());
         return;
     }
+    if (!LoadSelected())
+        return;
     if (m_target) {
         const std::span<const unsigned char, PageLayoutRecord::kSize> bytes = m_loaded.Span();
         std::copy(bytes.begin(), bytes.end(), m_target->PageLayout().begin());
@@ -251,6 +273,8 @@ void TListPages::ModifyButtonClick() {
         ShowMessage(Prompts(), layout_messages::NoLayoutSelected());
         return;
     }
+    if (!LoadSelected())
+        return;
     const PageLayoutRecord layout = m_loaded;
     RunDesigner(PageDesignerMode::Modify, record, layout);
 }
@@ -260,6 +284,8 @@ void TListPages::CopyButtonClick() {
         ShowMessage(Prompts(), layout_messages::NoLayoutSelected());
         return;
     }
+    if (!LoadSelected())
+        return;
     PageLayoutRecord copy = m_loaded;
     copy.SetLayoutName(CopySuffix(copy.LayoutName(), PageLayoutRecord::kNameCapacity));
     RunDesigner(PageDesignerMode::Copy, -1, copy);
@@ -349,7 +375,8 @@ void TListPages::ExportLayout() {
         return;
     const std::string path = ToPath(*chosen);
     settings.LastExportLayoutFile = path;
-    LoadALayout();
+    if (!LoadSelected())
+        return;
     if (!vorlane::ExportLayout(m_loaded, path)) {
         ShowMessage(Prompts(), layout_messages::CannotExport());
         return;

@@ -63,6 +63,9 @@ protected:
 private:
     // The record number of the selected entry, or -1 when none is selected.
     int SelectedRecord() const;
+    // Reads the selected record anew for a command that hands it on; false, with a warning,
+    // when it can no longer be read.
+    bool LoadSelected();
     // Selects a list row without running the selection's handler.
     void SelectRow(int row);
     void SetLayoutButtons(bool enabled);
@@ -83,6 +86,7 @@ private:
     SortedList m_entries;
     int m_count = 0;
     PageLayoutRecord m_loaded;
+    int m_loadedRecord = -1; // the record m_loaded holds, -1 for none
     bool m_chosen = false;
 
     QListWidget* m_list = nullptr;

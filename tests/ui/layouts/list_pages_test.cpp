@@ -421,6 +421,38 @@ TEST_F(ListPagesTest, CommandsThatNeedASelectionSaySoWithoutOne) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// The list keeps no file open: a layout file that went away or shrank since the list was
+// filled is read anew by every command that hands a layout on, and nothing stands in for it.
+TEST_F(ListPagesTest, ALayoutThatCanNoLongerBeReadIsNeitherChosenNorHandedOn) {
+    Open(ListPagesMode::EditorLayout);
+    SelectEntry("Clues (A4)");
+    std::filesystem::remove(LayoutPath());
+    for (const char* name : {"selectButton", "modifyButton", "copyButton", "exportButton"}) {
+        prompter.Clear();
+        if (std::string(name) == "exportButton")
+            prompter.NextFile(FromPath(start.File("out.PAG")));
+        Click(window.get(), name);
+        ExpectMessage("No saved page layouts could be found.", "Warning");
+        ExpectThumbnail(window.get(), std::nullopt);
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(start.File("out.PAG")));
+    EXPECT_EQ(*target, PuzzleRecord());
+    EXPECT_FALSE(window->Chosen());
+
+    // Only record 0 left: "Big" (record 2) is past the end of the file.
+    WriteLayouts({classic});
+    SelectEntry("Classic (Letter)  <<DEFAULT>>");
+    SelectEntry("Big (Custom 9\" x 11\")");
+    ExpectMessage("Read beyond end of file", "Error");
+    ExpectThumbnail(window.get(), std::nullopt);
+    prompter.Clear();
+    Click(window.get(), "selectButton");
+    ExpectMessage("Read beyond end of file", "Error");
+    EXPECT_EQ(*target, PuzzleRecord());
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ListPagesTest, ImportAppendsAnExchangeFileOfAnyVersionAndRefusesAnythingElse) {
     const PageLayoutRecord imported = Layout("Imported", "B5", 2);
     const struct {
@@ -472,6 +504,14 @@ TEST_F(ListPagesTest, ImportAppendsAnExchangeFileOfAnyVersionAndRefusesAnythingE
         Find<QListWidget>(window.get(), "layoutListBox")->currentItem()->data(Qt::UserRole).toInt(),
         4);
     ExpectThumbnail(window.get(), imported);
+
+    // A layout file that cannot be written: the record is read but not added.
+    std::filesystem::remove(LayoutPath());
+    std::filesystem::create_directory(LayoutPath());
+    prompter.NextFile(FromPath(path));
+    Click(window.get(), "importButton");
+    ExpectMessage("Unable to add page layout.", "Disk Error");
+    EXPECT_EQ(Items(window.get()).size(), 5);
 }
 
 TEST_F(ListPagesTest, ExportWritesTheSelectedLayoutAsAnExchangeFile) {
@@ -660,6 +700,15 @@ TEST_F(ExtractTest, ExtractFromAnEmptyListOrFailingFilesSaysSo) {
     EXPECT_EQ(Stored().size(), 1u);
     // A missing collection lists nothing.
     Extract([&](TExtractAPuzzle* extract) {
+        EXPECT_TRUE(Items(extract, "puzzleListBox").isEmpty());
+        EXPECT_FALSE(Find<QPushButton>(extract, "extractButton")->isEnabled());
+    });
+    // A damaged collection: the read error, and nothing to extract.
+    test::WriteBytes(context.settings.LastGroup,
+                     test::RecordBytes(test::MakeRecord("A", "B")) + "torn");
+    prompter.Clear();
+    Extract([&](TExtractAPuzzle* extract) {
+        ExpectMessage("Read beyond end of file", "Error");
         EXPECT_TRUE(Items(extract, "puzzleListBox").isEmpty());
         EXPECT_FALSE(Find<QPushButton>(extract, "extractButton")->isEnabled());
     });
