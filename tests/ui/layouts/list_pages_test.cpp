@@ -18,6 +18,7 @@
 #include "ui/print/my_report.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +86,13 @@ void ExpectThumbnail(QWidget* window, const std::optional<PageLayoutRecord>& lay
     }
     EXPECT_EQ(thumbnail->Drawing().Steps,
               DrawPageBox(*layout, thumbnail->width(), thumbnail->height()).Steps);
+}
+
+// Saves a picture of a window when VORLANE_SCREENSHOT_DIR names a folder, for looking at.
+void Screenshot(QWidget* window, const QString& name) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(name));
 }
 
 struct DesignerCall {
@@ -190,6 +198,8 @@ TEST_F(ListPagesTest, OpensSortedWithTheFirstEntryDrawnAndSelectOnlyWhenChoosing
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(Selected(window.get()), kThree[1]);
         ExpectThumbnail(window.get(), classic);
+        Screenshot(window.get(),
+                   QStringLiteral("list_pages_mode%1.png").arg(static_cast<int>(mode)));
         EXPECT_TRUE(prompter.History().empty());
         window.reset();
     }
@@ -655,6 +665,7 @@ TEST_F(ExtractTest, ExtractAppendsThePuzzlesLayoutAndSelectsIt) {
         EXPECT_EQ(Find<QPushButton>(extract, "extractButton")->text(), S("&Extract"));
         EXPECT_EQ(Find<QPushButton>(extract, "cancelButton")->text(), S("&Cancel"));
         EXPECT_TRUE(Find<QPushButton>(extract, "extractButton")->isEnabled());
+        Screenshot(extract, QStringLiteral("extract_a_puzzle.png"));
         QTest::keyClick(Find<QListWidget>(extract, "puzzleListBox"), Qt::Key_Down);
         PressAlt(Qt::Key_E);
         EXPECT_FALSE(extract->isVisible());
