@@ -40,6 +40,11 @@ void PageThumbnail::DrawPageBox(const PageLayoutRecord& layout) {
     update();
 }
 
+void PageThumbnail::Clear() {
+    m_hasLayout = false;
+    update();
+}
+
 PageBoxDrawing PageThumbnail::Drawing() const {
     if (!m_hasLayout)
         return {};

@@ -16,6 +16,8 @@ class PageThumbnail : public QWidget {
 public:
     PageThumbnail(QSize designSize, QWidget* parent);
     void DrawPageBox(const PageLayoutRecord& layout);
+    // Back to the bare background, as before any layout was given.
+    void Clear();
 
     // What the last paint drew, in widget pixels.
     PageBoxDrawing Drawing() const;

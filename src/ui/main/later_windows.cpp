@@ -4,6 +4,7 @@
 #include "ui/common/prompter.h"
 #include "ui/editor/int_chars.h"
 #include "ui/editor/word_list.h"
+#include "ui/layouts/list_pages.h"
 #include "ui/main/main_win.h"
 #include "ui/print/my_preview.h"
 #include "ui/print/my_report.h"
@@ -30,7 +31,7 @@ EditorWindows ProgramEditorWindows() {
         return
             [what](TWordList& editor) { NotInThisBuild(editor.Main(), QString::fromLatin1(what)); };
     };
-    windows.ChangeLayout = notYet("The page layout list");
+    windows.ChangeLayout = ChangeEditorLayout;
     windows.SpellCheck = notYet("The spelling check");
     windows.Thesaurus = notYet("The thesaurus");
     windows.ImportWords = notYet("The word list import");
@@ -40,12 +41,7 @@ EditorWindows ProgramEditorWindows() {
 
 PrintWindows ProgramPrintWindows() {
     PrintWindows windows;
-    windows.ChooseLayout = [](AppContext& context, PuzzleRecord&, QWidget*) {
-        context.prompter->Inform(
-            QStringLiteral("The page layout list is not part of this build yet."),
-            QStringLiteral("Notice"));
-        return false;
-    };
+    windows.ChooseLayout = ChoosePrintLayout;
     windows.Preview = [](AppContext& context, PreviewJob job, QWidget* parent) {
         TMyPreview preview(context, std::move(job), parent);
         preview.exec();
@@ -67,9 +63,7 @@ LaterWindows ProgramWindows() {
     windows.PuzzleEditor = OpenPuzzleEditor;
     windows.PrintOptions = OpenPrintOptions;
     windows.ShapeList = [](TMainWin& main) { SelectShapes(main); };
-    windows.LayoutList = [](TMainWin& main) {
-        NotInThisBuild(main, QStringLiteral("The page layout list"));
-    };
+    windows.LayoutList = [](TMainWin& main) { ListPageLayouts(main.Context(), &main); };
     windows.UserDictionary = [](TMainWin& main, bool) {
         NotInThisBuild(main, QStringLiteral("The user dictionary"));
     };
