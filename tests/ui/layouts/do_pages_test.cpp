@@ -7,17 +7,21 @@
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/layouts/do_pages.h"
+#include "ui/main/help_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -742,6 +746,108 @@ TEST_F(Designer, DamagedLayoutsOpenWithoutHarm) {
     RightClick(QPoint(10, 10));
     EXPECT_EQ(d.PopupObject(), 1);
     d.PopupMenu()->hide();
+}
+
+TEST_F(Designer, RunsModallyAndTellsWhetherItSaved) {
+    OnNextModalOf<TDoPages>([](TDoPages* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Page Creator"));
+        QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(RunPageDesigner(context, PageDesignerMode::New, 0, PageLayoutRecord(), nullptr));
+    EXPECT_EQ(File().Count(), 1);
+    OnNextModalOf<TDoPages>([](TDoPages* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    EXPECT_FALSE(RunPageDesigner(context, PageDesignerMode::New, 0, PageLayoutRecord(), nullptr));
+    EXPECT_EQ(File().Count(), 1);
+}
+
+TEST_F(Designer, DrawsLabelledBlocksHandlesAndTheDragFrame) {
+    PageObject words = Object(PageObjectKind::WordsClues, "Words / Clues", {200, 10, 290, 100});
+    words.SetColumns(3);
+    words.SetBorder(false);
+    PageObject filled = Object(PageObjectKind::Rectangle, "Rectangle 1", {10, 200, 100, 300});
+    filled.SetFilled(true);
+    filled.SetFillColor(0x0000FF); // red
+    TDoPages& d = Open(PageDesignerMode::Modify,
+                       LayoutOf({Object(PageObjectKind::Title, "Title", {10, 10, 100, 40}),
+                                 Object(PageObjectKind::PuzzleGrid, "Puzzle", {10, 50, 100, 150}),
+                                 words, filled}));
+    QImage page = d.Page()->grab().toImage();
+    EXPECT_EQ(page.pixelColor(15, 15), QColor(255, 255, 0));  // title: yellow
+    EXPECT_EQ(page.pixelColor(15, 140), QColor(128, 0, 0));   // grid: maroon
+    EXPECT_EQ(page.pixelColor(205, 95), QColor(0, 128, 128)); // words: teal
+    EXPECT_EQ(page.pixelColor(20, 290), QColor(255, 0, 0));   // filled rectangle
+    EXPECT_EQ(page.pixelColor(10, 50), QColor(Qt::black));    // the grid's outline
+    EXPECT_EQ(page.pixelColor(500, 500), QColor(Qt::white));
+    // Dotted lines divide the word list into its three columns.
+    int dark = 0;
+    for (int y = 11; y < 99; ++y)
+        dark += page.pixelColor(230, y) == QColor(Qt::black) ? 1 : 0;
+    EXPECT_GT(dark, 10);
+    EXPECT_LT(dark, 88);
+    // The rulers: red bands as long as the page.
+    auto* top = Find<PageRuler>(W(), "topRuler");
+    EXPECT_EQ(top->size(), QSize(612, kRulerThickness));
+    EXPECT_EQ(top->Marks().Numbers.size(), 8u);
+    EXPECT_EQ(Find<PageRuler>(W(), "leftRuler")->Marks().Numbers.size(), 11u);
+    EXPECT_EQ(top->grab().toImage().pixelColor(30, 5), QColor(Qt::red));
+
+    LeftClick(QPoint(50, 100));
+    page = d.Page()->grab().toImage();
+    EXPECT_EQ(page.pixelColor(9, 49), QColor(Qt::black));  // the top-left handle
+    EXPECT_EQ(page.pixelColor(55, 49), QColor(Qt::black)); // the top handle
+
+    // While the mouse drags, a frame follows it.
+    QTest::mousePress(d.Page(), Qt::LeftButton, {}, QPoint(50, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(70, 130), d.Page()->mapToGlobal(QPointF(70, 130)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.Page(), &move);
+    ASSERT_TRUE(d.Page()->Frame().has_value());
+    EXPECT_EQ(*d.Page()->Frame(), (DesignRect{30, 80, 120, 180}));
+    QTest::mouseRelease(d.Page(), Qt::LeftButton, {}, QPoint(70, 130));
+    EXPECT_FALSE(d.Page()->Frame().has_value());
+    EXPECT_EQ(d.Layout().Object(2).Bounds(), (DesignRect{30, 80, 120, 180}));
+}
+
+TEST_F(Designer, AcceleratorsAndHelp) {
+    TDoPages& d = Open(PageDesignerMode::New);
+    const auto alt = [&d](Qt::Key key) {
+        d.activateWindow();
+        ProcessEvents();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(150);
+        ProcessEvents();
+    };
+    alt(Qt::Key_L);
+    EXPECT_FALSE(d.Layout().Portrait());
+    EXPECT_EQ(d.Layout().PageWidth(), 11.0);
+    alt(Qt::Key_P);
+    EXPECT_TRUE(d.Layout().Portrait());
+    // Tab reaches the placement buttons, and Space arms one.
+    auto* title = Find<QPushButton>(W(), "titleButton");
+    for (int i = 0; i < 30 && QApplication::focusWidget() != title; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    QTest::keyClick(title, Qt::Key_Space);
+    EXPECT_EQ(d.Armed(), PageObjectKind::Title);
+
+    // Help opens at the page designer's topic.
+    const QString help = QString::fromStdString(context.programDir) + QStringLiteral("/help");
+    ASSERT_TRUE(QDir().mkpath(help));
+    const QDir source(QDir::cleanPath(QStringLiteral(VORLANE_TEST_DATA_DIR "/../../data/help")));
+    for (const QString& name : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), help + QLatin1Char('/') + name));
+    Action("helpAction")->trigger();
+    ProcessEvents();
+    THelpWindow* window = THelpWindow::Current();
+    ASSERT_NE(window, nullptr);
+    const QUrl shown = Find<QTextBrowser>(window, "helpBrowser")->source();
+    EXPECT_TRUE(shown.path().endsWith(QStringLiteral("layouts.html")));
+    EXPECT_EQ(shown.fragment(), QStringLiteral("word-search-objects"));
+    delete window;
+
+    alt(Qt::Key_C);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.Saved());
 }
 
 } // namespace
