@@ -447,6 +447,10 @@ void TDoPages::showEvent(QShowEvent* event) {
 }
 
 void TDoPages::FormShow() {
+    // The panel's controls follow the "Window Size" setting; the page keeps its design pixels.
+    DesignGeometry panel;
+    panel.Store(findChild<QWidget*>(QStringLiteral("leftPanel")));
+    panel.Apply(ScaleRatio(m_context.factor));
     ApplyFonts(this, m_context.fonts);
     m_saved = false;
     if (m_mode != PageDesignerMode::New) {

@@ -624,6 +624,16 @@ TEST_F(Designer, TheWindowKeepsItsPlace) {
     EXPECT_EQ(context.settings.PageDesignerWindowHeight, 600);
 }
 
+TEST_F(Designer, ThePanelFollowsTheWindowSizeSetting) {
+    context.factor = 1.25;
+    TDoPages& d = Open(PageDesignerMode::New);
+    // The panel is scaled by the window size factor, the page is not.
+    EXPECT_EQ(Find<QWidget>(W(), "leftPanel")->width(), 188);
+    EXPECT_EQ(Find<QPushButton>(W(), "saveButton")->width(), 80);
+    EXPECT_EQ(d.Page()->width(), 612);
+    EXPECT_GE(d.height(), Find<QWidget>(W(), "leftPanel")->height());
+}
+
 TEST_F(Designer, ObjectDialogsChangeTheObjectOnlyWhenConfirmed) {
     PageScale seen;
     dialogs.SizeLocation = [&seen](AppContext&, PageObject& o, const PageScale& scale, QWidget*) {
