@@ -303,6 +303,8 @@ void TDoPages::BuildPanel(QWidget* panel) {
             button->setObjectName(QString::fromLatin1(kPlaceButtons[index].Name));
             button->setGeometry(8, 18 + i * 22, 126, 21);
             button->setCheckable(true);
+            // A click with the mouse leaves the focus where it was; Tab still reaches it.
+            button->setFocusPolicy(Qt::TabFocus);
             // Armed: lowered and green.
             button->setStyleSheet(
                 QStringLiteral("QPushButton:checked { background-color: #00FF00; }"));
@@ -322,6 +324,10 @@ void TDoPages::BuildPanel(QWidget* panel) {
     // Enter in a field is not a click of the first button.
     save->setAutoDefault(false);
     cancel->setAutoDefault(false);
+    // Clicked with the mouse, they leave the focus in a custom field, so that its value is
+    // checked once, by the command, and not first by leaving the field.
+    save->setFocusPolicy(Qt::TabFocus);
+    cancel->setFocusPolicy(Qt::TabFocus);
 }
 
 void TDoPages::BuildMenus() {

@@ -478,9 +478,12 @@ TEST_F(Designer, CustomSizeIsCheckedAndConverted) {
     ExpectMessage(heightMessage, QStringLiteral("Error"));
     EXPECT_EQ(QApplication::focusWidget(), height);
     EXPECT_EQ(d.Layout().PageHeight(), 29.7);
+    // A mouse click on "&Save" checks the field once and leaves the focus in it.
     prompter.Clear();
-    Click(W(), "saveButton");
+    QTest::mouseClick(Find<QPushButton>(W(), "saveButton"), Qt::LeftButton);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
     ExpectMessage(heightMessage, QStringLiteral("Error"));
+    EXPECT_EQ(QApplication::focusWidget(), height);
     EXPECT_FALSE(d.Saved());
     EXPECT_EQ(File().Count(), 0);
 
