@@ -624,6 +624,8 @@ void TDoPages::PageMouseUp(QPoint at, Qt::MouseButton button) {
         m_drag = DragHandle::None;
         if (drag != DragHandle::None && !offset.isNull()) {
             ApplyDrag(m_layout, m_selected, drag, offset.x(), offset.y());
+        } else if (drag != DragHandle::None && drag != DragHandle::Move) {
+            // A click on a handle keeps the selection, also where the handle lies outside.
         } else {
             // A click, also on the selected object: the topmost object there is selected.
             m_selected = HitObject(m_layout, at.x(), at.y());

@@ -290,6 +290,9 @@ TEST_F(Designer, SelectsAndMovesWithTheHand) {
     EXPECT_EQ(d.Layout().Object(1).Bounds(), (DesignRect{-30, 110, 114, 254}));
     EXPECT_EQ(d.Selected(), 1);
     EXPECT_FALSE(d.Page()->Frame().has_value());
+    // A click on a handle, even where it lies outside the object, keeps the selection.
+    LeftClick(QPoint(-29, 109));
+    EXPECT_EQ(d.Selected(), 1);
     // A click where the circle lies over nothing selected selects it; on no object, nothing.
     LeftClick(QPoint(280, 280));
     EXPECT_EQ(d.Selected(), 2);
