@@ -193,6 +193,7 @@ TDoPages::TDoPages(AppContext& context, PageDesignerMode mode, int recordNumber,
     m_leftRuler->move(0, kRulerThickness);
     m_pageImage = new PageImage(m_layout, m_pictures, m_pageArea);
     m_pageImage->setObjectName(QStringLiteral("pageImage"));
+    m_pageImage->setAccessibleName(QStringLiteral("Page"));
     m_pageImage->move(kRulerThickness, kRulerThickness);
     m_scrollBox->setWidget(m_pageArea);
     row->addWidget(m_scrollBox, 1);
@@ -225,6 +226,14 @@ TDoPages::TDoPages(AppContext& context, PageDesignerMode mode, int recordNumber,
                     std::max(0, screen.width() - 100)),
          std::clamp(static_cast<int>(s.PageDesignerWindowTop), 0,
                     std::max(0, screen.height() - 100)));
+}
+
+TDoPages::~TDoPages() {
+    // The fields lose their focus as the window's children go, after this object is gone:
+    // their "editing finished" must not reach it then, nor the page's signals.
+    for (QObject* sender : std::initializer_list<QObject*>{m_width, m_height, m_paper, m_inches,
+                                                           m_portrait, m_landscape, m_pageImage})
+        sender->disconnect(this);
 }
 
 void TDoPages::BuildPanel(QWidget* panel) {

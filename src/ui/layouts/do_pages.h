@@ -55,6 +55,7 @@ class TDoPages : public QDialog {
 public:
     TDoPages(AppContext& context, PageDesignerMode mode, int recordNumber,
              const PageLayoutRecord& layout, ObjectDialogs dialogs = {}, QWidget* parent = nullptr);
+    ~TDoPages() override;
 
     // True once the layout was written to the layout file.
     bool Saved() const { return m_saved; }
