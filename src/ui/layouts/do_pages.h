@@ -4,6 +4,7 @@
 #include "layouts/page_layout_record.h"
 #include "ui/layouts/object_dialogs.h"
 #include "ui/layouts/page_image.h"
+#include "ui/layouts/page_ruler.h"
 
 #include <QDialog>
 
