@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ struct Designer : ::testing::Test {
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
         ProcessEvents();
         QTest::keyClick(window.get(), key, modifiers);
         ProcessEvents();
@@ -826,18 +828,18 @@ TEST_F(Designer, DrawsLabelledBlocksHandlesAndTheDragFrame) {
 
 TEST_F(Designer, AcceleratorsAndHelp) {
     TDoPages& d = Open(PageDesignerMode::New);
-    const auto alt = [&d](Qt::Key key) {
+    // An accelerator clicks its button after the short press animation, which a loaded
+    // machine may run late: wait for what it does.
+    const auto alt = [&d](Qt::Key key, const std::function<bool()>& done) {
         d.activateWindow();
-        ProcessEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, 2000));
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
+        EXPECT_TRUE(QTest::qWaitFor(done, 3000));
         ProcessEvents();
     };
-    alt(Qt::Key_L);
-    EXPECT_FALSE(d.Layout().Portrait());
+    alt(Qt::Key_L, [&d] { return !d.Layout().Portrait(); });
     EXPECT_EQ(d.Layout().PageWidth(), 11.0);
-    alt(Qt::Key_P);
-    EXPECT_TRUE(d.Layout().Portrait());
+    alt(Qt::Key_P, [&d] { return d.Layout().Portrait(); });
     // Tab reaches the placement buttons, and Space arms one.
     auto* title = Find<QPushButton>(W(), "titleButton");
     for (int i = 0; i < 30 && QApplication::focusWidget() != title; ++i)
@@ -861,8 +863,7 @@ TEST_F(Designer, AcceleratorsAndHelp) {
     EXPECT_EQ(shown.fragment(), QStringLiteral("word-search-objects"));
     delete window;
 
-    alt(Qt::Key_C);
-    EXPECT_FALSE(d.isVisible());
+    alt(Qt::Key_C, [&d] { return !d.isVisible(); });
     EXPECT_FALSE(d.Saved());
 }
 
