@@ -526,6 +526,14 @@ TEST_F(Designer, CustomSizeIsCheckedAndConverted) {
     EXPECT_EQ(records[0].LayoutName(), "Wide page");
     EXPECT_EQ(records[0].DesignWidth(), 594);
     EXPECT_EQ(records[0].DesignHeight(), 792);
+
+    // A custom layout opens with its fields shown.
+    Open(PageDesignerMode::Modify, records[0], 0);
+    EXPECT_EQ(Find<QComboBox>(W(), "paperComboBox")->currentText(), QStringLiteral("Custom"));
+    EXPECT_TRUE(Find<QLineEdit>(W(), "customWidthEdit")->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(W(), "customWidthEdit")->text(), QStringLiteral("8.26"));
+    EXPECT_EQ(Find<QLineEdit>(W(), "customHeightEdit")->text(), QStringLiteral("11.00"));
+    EXPECT_TRUE(Find<QCheckBox>(W(), "inchesCheckBox")->isChecked());
 }
 
 TEST_F(Designer, ZoomRoundTripsByTheKeys) {
