@@ -314,6 +314,7 @@ void TDoPages::BuildPanel(QWidget* panel) {
             button->setCheckable(true);
             // A click with the mouse leaves the focus where it was; Tab still reaches it.
             button->setFocusPolicy(Qt::TabFocus);
+            button->setAutoDefault(false);
             // Armed: lowered and green.
             button->setStyleSheet(
                 QStringLiteral("QPushButton:checked { background-color: #00FF00; }"));

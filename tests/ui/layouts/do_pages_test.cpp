@@ -157,6 +157,10 @@ TEST_F(Designer, OpensForANewPage) {
     EXPECT_EQ(d.Layout().DesignWidth(), 612);
     EXPECT_EQ(d.Layout().DesignHeight(), 792);
     EXPECT_TRUE(prompter.Messages().empty());
+    // Enter in the name field presses no button.
+    QTest::keyClick(Find<QLineEdit>(W(), "nameEdit"), Qt::Key_Return);
+    EXPECT_FALSE(d.Armed().has_value());
+    EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(Designer, OpensALayoutAtTheCurrentZoom) {
