@@ -4,7 +4,6 @@
 #include "layouts/layout_geometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -331,24 +330,10 @@ RulerMarks RulerTicks(double extent, int pixelsPerUnit, bool inches) {
 
 namespace {
 
-std::optional<double> ReadDecimal(std::string_view field) {
-    std::string text = Trim(field);
-    if (!text.empty() && text.front() == '+')
-        text.erase(0, 1);
-    if (text.empty())
-        return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 SizeCheck Check(std::string_view field, double low, double high, const char* first,
                 const char* second) {
     SizeCheck check;
-    const std::optional<double> value = ReadDecimal(field);
+    const std::optional<double> value = ReadDecimalNumber(Trim(field));
     if (value && *value >= low && *value <= high) {
         check.Value = value;
         return check;
