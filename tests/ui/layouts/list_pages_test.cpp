@@ -11,6 +11,7 @@
 #include "ui/common/ui_text.h"
 #include "ui/editor/page_thumbnail.h"
 #include "ui/editor/word_list.h"
+#include "ui/layouts/do_pages.h"
 #include "ui/layouts/extract_a_puzzle.h"
 #include "ui/layouts/list_pages.h"
 #include "ui/main/later_windows.h"
@@ -781,17 +782,29 @@ protected:
     std::unique_ptr<TWordList> editor;
 };
 
-TEST_F(LayoutListRoadTest, CtrlLOpensTheListToManageLayouts) {
+TEST_F(LayoutListRoadTest, CtrlLOpensTheListToManageLayoutsAndItsNewTheDesigner) {
     bool seen = false;
+    bool designerSeen = false;
     OnNextModalOf<TListPages>([&](TListPages* list) {
         seen = true;
         EXPECT_EQ(list->windowTitle(), S("Puzzle Page Layouts"));
         EXPECT_EQ(Items(list), QStringList({S("Classic (Letter)  <<DEFAULT>>"), S("Clues (A4)")}));
         EXPECT_FALSE(Find<QPushButton>(list, "selectButton")->isEnabled());
+        // "&New" opens the page designer itself, here left without saving.
+        OnNextModalOfType<TDoPages>([&](TDoPages* designer) {
+            designerSeen = true;
+            EXPECT_EQ(designer->windowTitle(), S("Page Creator"));
+            QTest::keyClick(designer, Qt::Key_Escape);
+        });
+        PressAlt(Qt::Key_N);
+        EXPECT_EQ(Items(list), QStringList({S("Classic (Letter)  <<DEFAULT>>"), S("Clues (A4)")}));
+        list->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(list));
         PressAlt(Qt::Key_X);
     });
     QTest::keyClick(main.get(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(seen);
+    EXPECT_TRUE(designerSeen);
     EXPECT_TRUE(prompter.Messages().empty());
 }
 

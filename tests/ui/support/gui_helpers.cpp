@@ -29,34 +29,41 @@ void Type(QWidget* root, const char* name, const QString& text) {
 }
 
 void OnNextModal(std::function<void(QWidget*)> action) {
+    OnNextModalWhere([](QWidget*) { return true; }, std::move(action));
+}
+
+void OnNextModalWhere(std::function<bool(QWidget*)> accept, std::function<void(QWidget*)> action) {
     // Polls from the event loop until a modal window is up and visible; the window found
     // is the innermost one. The timer deletes itself once it is done.
     auto* timer = new QTimer();
     timer->setInterval(5);
     auto attempts = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), attempts] {
-        QWidget* modal = QApplication::activeModalWidget();
-        // Keys reach a window's shortcuts only once it is the active window, which a loaded
-        // machine makes it a little after showing it.
-        if (modal && modal->isVisible() && QApplication::activeWindow() != modal &&
-            *attempts < 200) {
-            modal->activateWindow();
-            ++*attempts;
-            return;
-        }
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            const std::function<void(QWidget*)> run = action;
-            timer->deleteLater();
-            run(modal);
-            return;
-        }
-        if (++*attempts > 2000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window opened";
-        }
-    });
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, accept = std::move(accept), action = std::move(action), attempts] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal && !accept(modal))
+                             modal = nullptr;
+                         // Keys reach a window's shortcuts only once it is the active window, which
+                         // a loaded machine makes it a little after showing it.
+                         if (modal && modal->isVisible() && QApplication::activeWindow() != modal &&
+                             *attempts < 200) {
+                             modal->activateWindow();
+                             ++*attempts;
+                             return;
+                         }
+                         if (modal && modal->isVisible()) {
+                             timer->stop();
+                             const std::function<void(QWidget*)> run = action;
+                             timer->deleteLater();
+                             run(modal);
+                             return;
+                         }
+                         if (++*attempts > 2000) {
+                             timer->stop();
+                             timer->deleteLater();
+                             ADD_FAILURE() << "no modal window opened";
+                         }
+                     });
     timer->start();
 }
 

@@ -27,6 +27,17 @@ void Type(QWidget* root, const char* name, const QString& text);
 // event loop of that window. The action is expected to close the window.
 void OnNextModal(std::function<void(QWidget*)> action);
 
+// Runs action on the next modal window that accept takes, such as a window opened from
+// inside another modal window.
+void OnNextModalWhere(std::function<bool(QWidget*)> accept, std::function<void(QWidget*)> action);
+
+// Runs action on the next modal window of type T, waiting while another modal window is on
+// top.
+template <class T> void OnNextModalOfType(std::function<void(T*)> action) {
+    OnNextModalWhere([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+                     [action](QWidget* w) { action(qobject_cast<T*>(w)); });
+}
+
 // Runs action on the next modal window of type T (helper above, with a check of the type).
 template <class T> void OnNextModalOf(std::function<void(T*)> action) {
     OnNextModal([action](QWidget* w) {
