@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -360,6 +361,21 @@ TEST_F(DoShapesTest, CancelWritesNothing) {
         EXPECT_EQ(test::ReadBytes(ShapePath()), bytes) << way;
     }
     EXPECT_EQ(prompter.History().size(), 0u);
+}
+
+TEST_F(DoShapesTest, Screenshots) {
+    for (const double factor : {1.0, 1.6}) {
+        context.factor = factor;
+        context.screen = QSize(1024, 768);
+        Open(ShapeEditorMode::Modify, TestShape("Diamond", 15, 12), 2);
+        // The drawing scales with the window, and clicks find their cells at any scale.
+        EXPECT_EQ(Image()->width(), std::lround(401 * factor));
+        ClickCell(Qt::LeftButton, 12, 15);
+        EXPECT_TRUE(window->WorkingShape().Cell(12, 15));
+        const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window->grab().save(QStringLiteral("%1/do_shapes_%2.png").arg(dir).arg(factor));
+    }
 }
 
 TEST_F(DoShapesTest, AStoredNameLongerThanTheFieldIsKept) {
