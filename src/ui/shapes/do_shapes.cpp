@@ -72,6 +72,8 @@ TDoShapes::TDoShapes(AppContext& context, ShapeEditorMode mode, const ShapeRecor
     m_image->setGeometry(4, 4, 401, 401);
     connect(m_image, &ShapeGridImage::Pressed, this, &TDoShapes::ImgMouseDown);
     connect(m_image, &ShapeGridImage::Released, this, &TDoShapes::ImgMouseUp);
+    connect(m_image, &ShapeGridImage::ToggleKey, this, &TDoShapes::TestForMatch);
+    connect(m_image, &ShapeGridImage::FillKey, this, &TDoShapes::TestForMatchFill);
 
     MakeLabel(this, "Title", "titleLabel", QRect(414, 6, 166, 16));
     m_titleEdit = MakeEdit(this, "titleEdit", QRect(414, 22, 166, 21), kTitleLength);
@@ -123,8 +125,8 @@ TDoShapes::TDoShapes(AppContext& context, ShapeEditorMode mode, const ShapeRecor
     connect(save, &QPushButton::clicked, this, &TDoShapes::SaveButtonClick);
     connect(m_cancelButton, &QPushButton::clicked, this, &TDoShapes::CancelButtonClick);
 
-    QWidget* order[] = {m_titleEdit, m_widthEdit,  m_heightEdit, left,          up, right, down,
-                        reverse,     m_undoButton, save,         m_cancelButton};
+    QWidget* order[] = {m_titleEdit,  m_widthEdit, m_heightEdit,   left,   up, right, down, reverse,
+                        m_undoButton, save,        m_cancelButton, m_image};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

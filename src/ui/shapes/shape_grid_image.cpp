@@ -1,8 +1,10 @@
 #include "ui/shapes/shape_grid_image.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace vorlane {
@@ -23,10 +25,16 @@ ShapeGridImage::ShapeGridImage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("shapeImage"));
     // The right button draws here; it must not open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Reached by Tab only: a click draws and leaves the focus where it was, as the size fields
+    // are applied when they are left.
+    setFocusPolicy(Qt::TabFocus);
+    setToolTip(QStringLiteral("Arrow keys move, Space toggles, Enter fills"));
 }
 
 void ShapeGridImage::ShowShape(const ShapeRecord& shape) {
     m_shape = shape;
+    m_cursor.Row = std::min(m_cursor.Row, m_shape.UsedHeight());
+    m_cursor.Column = std::min(m_cursor.Column, m_shape.UsedWidth());
     update();
 }
 
@@ -53,6 +61,12 @@ void ShapeGridImage::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(QPoint((cell.Column - 1) * c + 1, (cell.Row - 1) * c + 1),
                                QPoint(cell.Column * c - 1, cell.Row * c - 1)),
                          Qt::red);
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        painter.setPen(pen);
+        painter.drawRect(
+            QRect((m_cursor.Column - 1) * c + 1, (m_cursor.Row - 1) * c + 1, c - 1, c - 1));
+    }
 }
 
 void ShapeGridImage::mousePressEvent(QMouseEvent* event) {
@@ -63,6 +77,50 @@ void ShapeGridImage::mousePressEvent(QMouseEvent* event) {
 void ShapeGridImage::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto button = ClickButton(event->button()))
         emit Released(*button, event->position().toPoint());
+}
+
+} // namespace vorlane
+
+namespace vorlane {
+
+void ShapeGridImage::keyPressEvent(QKeyEvent* event) {
+    ShapeCell next = m_cursor;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next.Column = std::max(1, next.Column - 1);
+        break;
+    case Qt::Key_Right:
+        next.Column = std::min(m_shape.UsedWidth(), next.Column + 1);
+        break;
+    case Qt::Key_Up:
+        next.Row = std::max(1, next.Row - 1);
+        break;
+    case Qt::Key_Down:
+        next.Row = std::min(m_shape.UsedHeight(), next.Row + 1);
+        break;
+    case Qt::Key_Space:
+        emit ToggleKey(m_cursor);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit FillKey(m_cursor);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_cursor = next;
+    update();
+}
+
+void ShapeGridImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ShapeGridImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace vorlane

@@ -191,6 +191,30 @@ TEST_F(DoShapesTest, ShiftsLoseTheCellsShiftedOutUntilUndoAndAToggleEndsUndo) {
     EXPECT_EQ(window->WorkingShape(), expected);
 }
 
+TEST_F(DoShapesTest, TheDrawingWorksFromTheKeyboard) {
+    const ShapeRecord ring = Drawn("Ring", kRing);
+    Open(ShapeEditorMode::Modify, ring, 0);
+    // After Cancel, Tab reaches the drawing; the arrow keys move its cursor cell.
+    Button("cancelButton")->setFocus();
+    QTest::keyClick(Button("cancelButton"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Image());
+    QTest::keyClick(Image(), Qt::Key_Space);
+    EXPECT_FALSE(window->WorkingShape().Cell(1, 1));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(Image(), key);
+    EXPECT_EQ(Image()->Cursor(), (ShapeCell{3, 2}));
+    QTest::keyClick(Image(), Qt::Key_Return);
+    EXPECT_EQ(window->WorkingShape().CellsInShape(), 24);
+    EXPECT_TRUE(Button("undoButton")->isEnabled());
+    EXPECT_TRUE(window->isVisible());
+    // The cursor stays within the shape.
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(Image(), Qt::Key_Down);
+    EXPECT_EQ(Image()->Cursor(), (ShapeCell{5, 2}));
+    QTest::keyClick(Image(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Edit("titleEdit"));
+}
+
 TEST_F(DoShapesTest, AWidthOrHeightOutsideFiveToThirtyIsRefusedWithTheFocusInTheField) {
     Open(ShapeEditorMode::New);
     const struct {
