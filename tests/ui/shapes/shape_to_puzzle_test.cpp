@@ -66,7 +66,12 @@ TEST_F(ShapeToPuzzleTest, APuzzleCreatedInADrawnShapeHasLettersOnlyInsideIt) {
     const char* words[] = {"COW", "PIG", "HORSE", "SHEEP", "GOAT"};
     for (int row = 1; row <= 5; ++row)
         editor->SetCell(TWordList::kWordColumn, row, QString::fromLatin1(words[row - 1]));
-    OnNextModalOf<TCreatedPuzzle>([](TCreatedPuzzle* result) { Click(result, "saveButton"); });
+    OnNextModalOf<TCreatedPuzzle>([](TCreatedPuzzle* result) {
+        const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            result->grab().save(dir + QStringLiteral("/shape_to_puzzle.png"));
+        Click(result, "saveButton");
+    });
     Click(editor.get(), "createButton");
 
     CollectionFile file(start.File("A.VL3"));
