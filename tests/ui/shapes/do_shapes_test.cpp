@@ -374,7 +374,9 @@ TEST_F(DoShapesTest, CancelWritesNothing) {
         if (way == 0) {
             PressAlt(window.get(), Qt::Key_C);
         } else if (way == 1) {
-            QTest::keyClick(window.get(), Qt::Key_Escape);
+            // Nor does a refused height hold up Escape.
+            Type(window.get(), "heightEdit", QStringLiteral("99"));
+            QTest::keyClick(Edit("heightEdit"), Qt::Key_Escape);
         } else {
             // A refused width in the field does not hold up a click on Cancel.
             Type(window.get(), "widthEdit", QStringLiteral("3"));
