@@ -8,6 +8,7 @@
 #include "ui/main/main_win.h"
 #include "ui/print/my_preview.h"
 #include "ui/print/my_report.h"
+#include "ui/shapes/do_shapes.h"
 #include "ui/shapes/select_shapes.h"
 #include "ui/shapes/shape_editor_seam.h"
 
@@ -51,9 +52,8 @@ PrintWindows ProgramPrintWindows() {
 
 ShapeEditorSeam DefaultShapeEditor() {
     ShapeEditorSeam seam;
-    seam.Run = [](TMainWin& main, ShapeEditorMode, int, QWidget*) {
-        NotInThisBuild(main, QStringLiteral("The shape editor"));
-        return false;
+    seam.Run = [](TMainWin& main, ShapeEditorMode mode, int recordIndex, QWidget* parent) {
+        return DoShapes(main.Context(), mode, main.CurrentShape(), recordIndex, parent);
     };
     return seam;
 }

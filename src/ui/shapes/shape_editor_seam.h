@@ -22,8 +22,8 @@ struct ShapeEditorSeam {
     ShapeEditorRun Run;
 };
 
-// The shape editor of this build, which both shape lists open. Until the editor window
-// exists it says so ("Notice") and saves nothing; tests put their own editor in its place.
+// The shape editor of this build, which both shape lists open: the "Shape Creator"
+// (TDoShapes). Tests put their own editor in its place.
 ShapeEditorSeam& ShapeEditor();
 // The seam as the program starts it (ui/main/later_windows.cpp, with the other windows
 // not built yet).

@@ -2,11 +2,13 @@
 
 #include "support/gui_helpers.h"
 #include "ui/common/ui_text.h"
+#include "ui/shapes/do_shapes.h"
 #include "ui/shapes/select_shapes.h"
 #include "ui/shapes/shape_picture_box.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -277,18 +279,25 @@ TEST_F(SelectShapesTest, TheShapeEditorsSaveReloadsAndSelectsTheShapeItWrote) {
     EXPECT_EQ(prompter.Messages().size(), 0u);
 }
 
-TEST_F(SelectShapesTest, UntilTheShapeEditorExistsNewAndModifySayItIsNotInThisBuild) {
+TEST_F(SelectShapesTest, NewAndModifyOpenTheShapeCreatorOfThisBuild) {
     ShapeEditor() = DefaultShapeEditor();
     Open();
+    const std::string before = test::ReadBytes(ShapePath());
     for (const char* name : {"newShapeButton", "modifyShapeButton"}) {
-        prompter.Clear();
+        bool seen = false;
+        OnNextModalOf<TDoShapes>([&](TDoShapes* editor) {
+            seen = true;
+            EXPECT_EQ(editor->windowTitle(), QStringLiteral("Shape Creator"));
+            EXPECT_EQ(Find<QLineEdit>(editor, "titleEdit")->text(),
+                      QString::fromLatin1(name[0] == 'n' ? "New Layout" : "Diamond"));
+            editor->reject();
+        });
         Click(window.get(), name);
-        ASSERT_EQ(prompter.Messages().size(), 1u) << name;
-        EXPECT_EQ(prompter.Last().text,
-                  QStringLiteral("The shape editor is not part of this build yet."));
-        EXPECT_EQ(prompter.Last().caption, QStringLiteral("Notice"));
+        EXPECT_TRUE(seen) << name;
     }
     EXPECT_EQ(Selected(window.get()), QStringLiteral("15x15 Diamond"));
+    EXPECT_EQ(test::ReadBytes(ShapePath()), before);
+    EXPECT_EQ(prompter.History().size(), 0u);
 }
 
 TEST_F(SelectShapesTest, Screenshots) {
