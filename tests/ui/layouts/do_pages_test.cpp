@@ -7,6 +7,7 @@
 #include "support/scripted_prompter.h"
 #include "ui/common/app_context.h"
 #include "ui/layouts/do_pages.h"
+#include "ui/layouts/size_location.h"
 #include "ui/main/help_window.h"
 
 #include <QAction>
@@ -877,6 +878,47 @@ TEST_F(Designer, AcceleratorsAndHelp) {
 
     alt(Qt::Key_C, [&d] { return !d.isVisible(); });
     EXPECT_FALSE(d.Saved());
+}
+
+} // namespace
+
+namespace {
+
+// The designer with the program's own dialogs: what they confirm reaches the layout.
+TEST_F(Designer, TheRealDialogsChangeTheObjectTheyWereOpenedOn) {
+    PageObject picture = Object(PageObjectKind::Bitmap, "Bitmap 1", {300, 300, 400, 400});
+    TDoPages& d =
+        Open(PageDesignerMode::Modify,
+             LayoutOf({Object(PageObjectKind::Title, "Title", {36, 36, 180, 54}),
+                       Object(PageObjectKind::PuzzleGrid, "Puzzle", {72, 72, 288, 288}), picture}));
+    prompter.Clear();
+    RightClick(QPoint(50, 40));
+    ASSERT_EQ(d.PopupObject(), 1);
+    OnNextModalOf<TSizeLocation>([](TSizeLocation* size) {
+        EXPECT_EQ(size->windowTitle(), QStringLiteral("Size & Location of Title"));
+        EXPECT_EQ(Find<QLineEdit>(size, "leftEdit")->text(), QStringLiteral("0.500"));
+        Type(size, "widthEdit", QStringLiteral("1.5"));
+        Click(size, "okButton");
+    });
+    Popup("popSizeAction");
+    EXPECT_EQ(d.Layout().Object(1).Bounds(), (DesignRect{36, 36, 144, 54}));
+
+    // A bitmap's properties offer the tile option.
+    RightClick(QPoint(350, 350));
+    ASSERT_EQ(d.PopupObject(), 3);
+    OnNextModal([](QWidget* properties) {
+        auto* tile = Find<QCheckBox>(properties, "transparentBox");
+        EXPECT_EQ(tile->text(), QStringLiteral("&Tile Bitmap"));
+        tile->click();
+        Click(properties, "okButton");
+    });
+    Popup("popPropertiesAction");
+    EXPECT_TRUE(d.Layout().Object(3).Transparent());
+    EXPECT_TRUE(prompter.Messages().empty());
+
+    LeftClick(QPoint(100, 100));
+    if (const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR"); !dir.isEmpty())
+        d.grab().save(QDir(dir).filePath(QStringLiteral("do_pages.png")));
 }
 
 } // namespace
