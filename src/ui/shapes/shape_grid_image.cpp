@@ -1,5 +1,7 @@
 #include "ui/shapes/shape_grid_image.h"
 
+#include "ui/shapes/shape_picture_box.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,23 +46,9 @@ int ShapeGridImage::CellSize() const {
 
 void ShapeGridImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
     const ShapePicture picture = DrawShapeGrid(m_shape, width(), height());
+    PaintShapePicture(painter, rect(), palette().color(QPalette::Button), picture, Qt::red);
     const int c = picture.CellSize;
-    const int right = picture.Columns * c;
-    const int bottom = picture.Rows * c;
-    painter.fillRect(QRect(0, 0, right, bottom), Qt::white);
-    painter.setPen(Qt::black);
-    for (int k = 0; k <= picture.Rows; ++k)
-        painter.drawLine(0, k * c, right, k * c);
-    for (int k = 0; k <= picture.Columns; ++k)
-        painter.drawLine(k * c, 0, k * c, bottom);
-    // The cell inside its grid lines: from the pixel after the left and top line up to the
-    // next line.
-    for (const ShapePicture::Cell& cell : picture.Filled)
-        painter.fillRect(QRect(QPoint((cell.Column - 1) * c + 1, (cell.Row - 1) * c + 1),
-                               QPoint(cell.Column * c - 1, cell.Row * c - 1)),
-                         Qt::red);
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::Highlight), 2);
         painter.setPen(pen);

@@ -6,21 +6,9 @@
 
 namespace vorlane {
 
-ShapePictureBox::ShapePictureBox(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("shapePicture"));
-}
-
-void ShapePictureBox::ShowShape(const ShapeRecord& shape) {
-    m_shape = shape;
-    update();
-}
-
-void ShapePictureBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (!m_shape)
-        return;
-    const ShapePicture picture = DrawShapeBox(*m_shape, width(), height());
+void PaintShapePicture(QPainter& painter, const QRect& rect, const QColor& buttonFace,
+                       const ShapePicture& picture, const QColor& cells) {
+    painter.fillRect(rect, buttonFace);
     const int c = picture.CellSize;
     const int right = picture.Columns * c;
     const int bottom = picture.Rows * c;
@@ -35,7 +23,26 @@ void ShapePictureBox::paintEvent(QPaintEvent*) {
     for (const ShapePicture::Cell& cell : picture.Filled)
         painter.fillRect(QRect(QPoint((cell.Column - 1) * c + 1, (cell.Row - 1) * c + 1),
                                QPoint(cell.Column * c - 1, cell.Row * c - 1)),
-                         Qt::black);
+                         cells);
+}
+
+ShapePictureBox::ShapePictureBox(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("shapePicture"));
+}
+
+void ShapePictureBox::ShowShape(const ShapeRecord& shape) {
+    m_shape = shape;
+    update();
+}
+
+void ShapePictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_shape) {
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        return;
+    }
+    PaintShapePicture(painter, rect(), palette().color(QPalette::Button),
+                      DrawShapeBox(*m_shape, width(), height()), Qt::black);
 }
 
 } // namespace vorlane
