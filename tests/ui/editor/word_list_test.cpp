@@ -46,6 +46,7 @@ using vorlane::test::TempDir;
 using vorlane::test::WriteCollection;
 using vorlane::testing::Click;
 using vorlane::testing::Find;
+using vorlane::testing::PressAlt;
 using vorlane::testing::ProcessEvents;
 using vorlane::testing::ScriptedPrompter;
 using vorlane::testing::Type;
@@ -158,22 +159,6 @@ protected:
         editor->SetCell(TWordList::kWordColumn, 1, S("COW"));
         editor->SetCell(TWordList::kClueColumn, 1, S("Moo"));
         editor->SetCell(TWordList::kWordColumn, 2, S("PIG"));
-    }
-
-    // An accelerator key as the user presses it, in the focused widget; a button reached
-    // this way clicks after its short press animation.
-    static void PressAlt(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(150);
-        // A loaded machine may run the press animation late: wait until no button is down.
-        for (int i = 0; i < 200 && ButtonDown(); ++i)
-            QTest::qWait(10);
-    }
-    static bool ButtonDown() {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
-                return true;
-        return false;
     }
 
     PuzzleRecord FileRecord(int n) {

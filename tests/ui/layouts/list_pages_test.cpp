@@ -58,24 +58,6 @@ QString Selected(QWidget* window, const char* list = "layoutListBox") {
     return item ? item->text() : QString();
 }
 
-// An accelerator key as the user presses it, in the focused widget (or the active window);
-// a button reached this way clicks after its short press animation.
-void PressAlt(Qt::Key key) {
-    QWidget* target =
-        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, Qt::AltModifier);
-    QTest::qWait(150);
-    const auto down = [] {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
-                return true;
-        return false;
-    };
-    for (int i = 0; i < 200 && down(); ++i)
-        QTest::qWait(10);
-}
-
 // What the page thumbnail of a window shows, against the drawing of a layout (none: an empty
 // thumbnail).
 void ExpectThumbnail(QWidget* window, const std::optional<PageLayoutRecord>& layout) {

@@ -49,13 +49,6 @@ void Screenshot(QWidget& window, const char* name) {
         window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
 }
 
-// An accelerator key as the user presses it; a button reached this way clicks after its
-// short press animation.
-void PressAlt(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    QTest::qWait(150);
-}
-
 class ObjectDialogsTest : public ::testing::Test {
 protected:
     ObjectDialogsTest() {

@@ -79,22 +79,6 @@ void WhenReportDone(std::function<void(TReportForm*)> then) {
         [then](TReportForm* form) { AwaitReport(QPointer<TReportForm>(form), then); });
 }
 
-// An accelerator key as the user presses it, in the focused widget; a button reached this
-// way clicks after its short press animation.
-void PressAlt(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    QTest::qWait(150);
-    // A loaded machine may run the press animation late: wait until no button is down.
-    const auto down = [] {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
-                return true;
-        return false;
-    };
-    for (int i = 0; i < 200 && down(); ++i)
-        QTest::qWait(10);
-}
-
 struct ReportWindow : ::testing::Test {
     ReportWindow() {
         UseTestFolders(context, prompter, start);

@@ -100,7 +100,7 @@ TEST_F(DoShapesTest, ANewShapeIsThirtyByThirtyAllInsideAndSavesAsItIs) {
     EXPECT_EQ(Find<QLabel>(window.get(), "fillNote")->text(),
               QStringLiteral("Right Click To Fill"));
 
-    PressAlt(window.get(), Qt::Key_S);
+    PressAlt(Qt::Key_S, window.get());
     EXPECT_TRUE(window->Saved());
     EXPECT_FALSE(window->isVisible());
     const std::vector<ShapeRecord> stored = StoredShapes();
@@ -142,7 +142,7 @@ TEST_F(DoShapesTest, ARightClickFillsTheRegionAndUndoBringsItBack) {
     EXPECT_EQ(window->WorkingShape().CellsInShape(), 25);
     EXPECT_EQ(Image()->Shown(), window->WorkingShape());
     ASSERT_TRUE(Button("undoButton")->isEnabled());
-    PressAlt(window.get(), Qt::Key_U);
+    PressAlt(Qt::Key_U, window.get());
     EXPECT_EQ(window->WorkingShape(), ring);
     EXPECT_EQ(Image()->Shown(), ring);
     EXPECT_FALSE(Button("undoButton")->isEnabled());
@@ -284,7 +284,7 @@ TEST_F(DoShapesTest, ShrinkingAndGrowingKeepsTheCellsAndInvertFlipsThemAll) {
     TypeAndLeave("heightEdit", QStringLiteral("20"));
 
     Click(window.get(), "downButton");
-    PressAlt(window.get(), Qt::Key_R);
+    PressAlt(Qt::Key_R, window.get());
     EXPECT_FALSE(Button("undoButton")->isEnabled());
     ShapeRecord shifted = start;
     ShiftShape(shifted, ShapeShift::Down);
@@ -372,7 +372,7 @@ TEST_F(DoShapesTest, CancelWritesNothing) {
         ClickCell(Qt::LeftButton, 1, 1);
         Click(window.get(), "leftButton");
         if (way == 0) {
-            PressAlt(window.get(), Qt::Key_C);
+            PressAlt(Qt::Key_C, window.get());
         } else if (way == 1) {
             // Nor does a refused height hold up Escape.
             Type(window.get(), "heightEdit", QStringLiteral("99"));
@@ -463,7 +463,7 @@ TEST_F(ShapeEditorWiringTest, CtrlHOpensShapesAndItsNewOpensTheShapeCreator) {
         });
         shapes->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shapes));
-        PressAlt(shapes, Qt::Key_N);
+        PressAlt(Qt::Key_N, shapes);
         auto* list = Find<QListWidget>(shapes, "shapeListBox");
         EXPECT_EQ(list->currentItem()->text(), QStringLiteral("30x30 Heart"));
         ShapeRecord heart = ShapeRecord::Blank("New Layout", 30, 30);
@@ -479,7 +479,7 @@ TEST_F(ShapeEditorWiringTest, CtrlHOpensShapesAndItsNewOpensTheShapeCreator) {
         });
         shapes->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shapes));
-        PressAlt(shapes, Qt::Key_O);
+        PressAlt(Qt::Key_O, shapes);
         EXPECT_EQ(list->currentItem()->text(), QStringLiteral("15x15 Diamond (2)"));
 
         // Modify rewrites the selected record; Cancel leaves the file as it was.
@@ -487,18 +487,18 @@ TEST_F(ShapeEditorWiringTest, CtrlHOpensShapesAndItsNewOpensTheShapeCreator) {
         OnNextEditor([&](TDoShapes* editor) { QTest::keyClick(editor, Qt::Key_Escape); });
         shapes->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shapes));
-        PressAlt(shapes, Qt::Key_M);
+        PressAlt(Qt::Key_M, shapes);
         OnNextEditor([&](TDoShapes* editor) {
             Type(editor, "widthEdit", QStringLiteral("25"));
             Click(editor, "saveButton");
         });
         shapes->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shapes));
-        PressAlt(shapes, Qt::Key_M);
+        PressAlt(Qt::Key_M, shapes);
         EXPECT_EQ(list->currentItem()->text(), QStringLiteral("25x20 Big"));
         shapes->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shapes));
-        PressAlt(shapes, Qt::Key_X);
+        PressAlt(Qt::Key_X, shapes);
         if (shapes->isVisible())
             shapes->reject();
     });

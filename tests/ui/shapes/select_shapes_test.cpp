@@ -250,7 +250,7 @@ TEST_F(SelectShapesTest, TheShapeEditorsSaveReloadsAndSelectsTheShapeItWrote) {
     Open();
     // New: the appended record is selected wherever it sorts.
     editorResult = TestShape("Aardvark", 30, 30);
-    PressAlt(window.get(), Qt::Key_N);
+    PressAlt(Qt::Key_N, window.get());
     ASSERT_EQ(editorCalls.size(), 1u);
     EXPECT_EQ(editorCalls[0].Mode, ShapeEditorMode::New);
     EXPECT_EQ(Items(window.get()).front(), QStringLiteral("15x15 Diamond"));
@@ -260,7 +260,7 @@ TEST_F(SelectShapesTest, TheShapeEditorsSaveReloadsAndSelectsTheShapeItWrote) {
     // Modify: the record at the entry's index is the one edited and then selected.
     SelectRow(1); // 20x20 Big, record 1
     editorResult = TestShape("Bigger", 25, 25);
-    PressAlt(window.get(), Qt::Key_M);
+    PressAlt(Qt::Key_M, window.get());
     ASSERT_EQ(editorCalls.size(), 2u);
     EXPECT_EQ(editorCalls[1].Mode, ShapeEditorMode::Modify);
     EXPECT_EQ(editorCalls[1].RecordIndex, 1);
@@ -271,7 +271,7 @@ TEST_F(SelectShapesTest, TheShapeEditorsSaveReloadsAndSelectsTheShapeItWrote) {
     ShapeRecord copy = TestShape("Bigger", 25, 25);
     copy.SetName("Bigger (2)");
     editorResult = copy;
-    PressAlt(window.get(), Qt::Key_O);
+    PressAlt(Qt::Key_O, window.get());
     ASSERT_EQ(editorCalls.size(), 3u);
     EXPECT_EQ(editorCalls[2].ShapeName, "Bigger (2)");
     EXPECT_EQ(StoredShapes().size(), 5u);

@@ -23,14 +23,6 @@
 
 namespace vorlane::testing {
 
-// Presses Alt and a letter in a window, and waits out the click a button's accelerator
-// shows before it acts.
-inline void PressAlt(QWidget* window, Qt::Key key) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-    QTest::keyClick(target, key, Qt::AltModifier);
-    QTest::qWait(250);
-}
-
 // A diamond of the given size; the name's length shifts it, so that records differ.
 inline ShapeRecord TestShape(const std::string& name, int width, int height) {
     ShapeRecord shape = ShapeRecord::Blank(name, width, height);

@@ -109,7 +109,7 @@ TEST_F(ShapePanelTest, AfterADeleteThePanelRemembersTheShapeNowSelected) {
     Main().Context().settings.LastShape = 0; // 5x5 Small, the last row
     Open(false);
     prompter.AnswerYes();
-    PressAlt(host.get(), Qt::Key_D);
+    PressAlt(Qt::Key_D, host.get());
     ASSERT_FALSE(prompter.Messages().empty());
     EXPECT_EQ(prompter.Messages().front().text,
               QStringLiteral("Are you sure you want to delete \"5x5 Small\"?"));

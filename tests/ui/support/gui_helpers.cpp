@@ -67,6 +67,23 @@ void OnNextModalWhere(std::function<bool(QWidget*)> accept, std::function<void(Q
     timer->start();
 }
 
+void PressAlt(Qt::Key key, QWidget* window) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = window ? window : QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no window to press Alt in";
+    QTest::keyClick(target, key, Qt::AltModifier);
+    QTest::qWait(150);
+    const auto down = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 200 && down(); ++i)
+        QTest::qWait(10);
+}
+
 void ProcessEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();

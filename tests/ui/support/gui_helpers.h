@@ -50,6 +50,11 @@ template <class T> void OnNextModalOf(std::function<void(T*)> action) {
     });
 }
 
+// An accelerator key as the user presses it: Alt and key in the focused widget, else in
+// window, else in the active window. A button reached this way clicks after its short press
+// animation, which this waits out, also when a loaded machine runs it late.
+void PressAlt(Qt::Key key, QWidget* window = nullptr);
+
 // Lets queued events (repaints, deferred calls) run.
 void ProcessEvents();
 
