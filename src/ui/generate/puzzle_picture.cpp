@@ -19,14 +19,15 @@ void DrawAPuzzle(QPainter& painter, QSize area, const PuzzleRecord& puzzle) {
     if (cell < 1)
         return;
 
-    // The largest point size of 20 down to 5 whose text height (a line of "W") is less than a
+    // The largest point size of 20 down to 5 whose text height (the height of a line of "W",
+    // not of the letter alone) is less than a
     // cell, else 4.
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(4);
     for (int size = 20; size >= 5; --size) {
         QFont trial(QStringLiteral("Arial"));
         trial.setPointSize(size);
-        if (QFontMetrics(trial, painter.device()).boundingRect(QLatin1Char('W')).height() < cell) {
+        if (QFontMetrics(trial, painter.device()).height() < cell) {
             font = trial;
             break;
         }
