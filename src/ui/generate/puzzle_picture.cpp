@@ -20,8 +20,7 @@ void DrawAPuzzle(QPainter& painter, QSize area, const PuzzleRecord& puzzle) {
         return;
 
     // The largest point size of 20 down to 5 whose text height (the height of a line of "W",
-    // not of the letter alone) is less than a
-    // cell, else 4.
+    // not of the letter alone) is less than a cell, else 4.
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(4);
     for (int size = 20; size >= 5; --size) {
