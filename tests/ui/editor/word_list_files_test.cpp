@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,19 @@ TEST_F(WordListFilesTest, ImportReadsAFileSortedWithoutBlankLinesIntoFreeRows) {
         EXPECT_EQ(Selected(list).size(), 4);
         Click(w, "clearButton");
         EXPECT_TRUE(Selected(list).isEmpty());
+        // Letters that two controls share move the focus between them, and Space presses
+        // the one reached: Alt+A reaches "&As Words and Clues" and "Select &All".
+        QSet<QWidget*> reached;
+        for (int press = 0; press < 2; ++press) {
+            PressAlt(Qt::Key_A, w);
+            reached.insert(w->focusWidget());
+        }
+        EXPECT_EQ(reached, (QSet<QWidget*>{Find<QRadioButton>(w, "asWordsAndCluesRadio"),
+                                           Find<QPushButton>(w, "selectAllButton")}));
+        Find<QPushButton>(w, "selectAllButton")->setFocus();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(Selected(list).size(), 4);
+        Click(w, "clearButton");
         list->item(0)->setSelected(true);
         list->item(2)->setSelected(true);
         list->item(3)->setSelected(true);
