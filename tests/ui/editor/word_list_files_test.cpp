@@ -145,6 +145,7 @@ TEST_F(WordListFilesTest, ImportReadsAFileSortedWithoutBlankLinesIntoFreeRows) {
         EXPECT_TRUE(Find<QRadioButton>(w, "asWordsAndCluesRadio")->isChecked());
         EXPECT_TRUE(Find<QLineEdit>(w, "sepCharEdit")->isVisible());
         EXPECT_EQ(Find<QLineEdit>(w, "sepCharEdit")->text(), S("|"));
+        EXPECT_EQ(Find<QLabel>(w, "sepCharLabel")->text(), S("Separator Char"));
         EXPECT_EQ(w->focusWidget(), Find<QPushButton>(w, "openFileButton"));
         for (const char* name : {"selectAllButton", "clearButton", "okButton"})
             EXPECT_FALSE(Find<QPushButton>(w, name)->isEnabled()) << name;
