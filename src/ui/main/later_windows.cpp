@@ -2,7 +2,9 @@
 
 #include "ui/common/app_context.h"
 #include "ui/common/prompter.h"
+#include "ui/editor/import.h"
 #include "ui/editor/int_chars.h"
+#include "ui/editor/my_export.h"
 #include "ui/editor/word_list.h"
 #include "ui/layouts/list_pages.h"
 #include "ui/main/main_win.h"
@@ -35,8 +37,8 @@ EditorWindows ProgramEditorWindows() {
     windows.ChangeLayout = ChangeEditorLayout;
     windows.SpellCheck = notYet("The spelling check");
     windows.Thesaurus = notYet("The thesaurus");
-    windows.ImportWords = notYet("The word list import");
-    windows.ExportWords = notYet("The word list export");
+    windows.ImportWords = ImportWordList;
+    windows.ExportWords = ExportWordList;
     return windows;
 }
 
