@@ -183,6 +183,45 @@ TEST_F(SpellCheckTest, KnownTextsAbortAndReplaceWithoutAChoiceSayTheirMessages) 
     EXPECT_EQ(editor->Cell(TWordList::kClueColumn, 2), S("Strped"));
 }
 
+// Modify mode keeps the grid's words: only the clues are checked. The window answers from
+// the keyboard alone.
+TEST_F(SpellCheckTest, ModifyModeChecksTheCluesOnly) {
+    PuzzleRecord stored = vorlane::test::MakeRecord("Animals", "Zoo");
+    stored.SetWordCount(2);
+    stored.SetWord(1, "ELEFANT");
+    stored.SetClue(1, "A big animl");
+    stored.SetWord(2, "TIGGER");
+    stored.SetClue(2, "Strped cat");
+    WriteCollection(start.File("A.VL3"), {stored});
+    Start();
+    auto* list = Find<QListWidget>(main.get(), "puzzleListBox");
+    list->setCurrentItem(list->findItems(S("Zoo"), Qt::MatchExactly).front());
+    main->findChild<QAction*>(S("modifyPuzzleAction"))->trigger();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->CreateMode());
+
+    auto first = std::make_shared<QString>();
+    AnswerSuggestions({
+        [first](TSpellSuggestions* w) {
+            EXPECT_EQ(Find<QLabel>(w, "wordLabel")->text(), S("animl"));
+            // Alt+R replaces with the first suggestion, selected when the window opens.
+            *first = Suggestions(w)->item(0)->text();
+            vorlane::testing::PressAlt(Qt::Key_R, w);
+            EXPECT_FALSE(w->isVisible());
+        },
+        [](TSpellSuggestions* w) {
+            EXPECT_EQ(Find<QLabel>(w, "wordLabel")->text(), S("Strped"));
+            vorlane::testing::PressAlt(Qt::Key_B, w);
+        },
+    });
+    Click(editor.get(), "spellCheckButton");
+    ExpectLast("Spell checking aborted.", "Spelling Status");
+    EXPECT_EQ(editor->Cell(TWordList::kWordColumn, 1), S("ELEFANT"));
+    EXPECT_FALSE(first->isEmpty());
+    EXPECT_EQ(editor->Cell(TWordList::kClueColumn, 1), S("A big ") + *first);
+    EXPECT_EQ(editor->Cell(TWordList::kClueColumn, 2), S("Strped cat"));
+}
+
 TEST_F(SpellCheckTest, AddCreatesTheIncludeListOfTheStartUpLanguage) {
     OpenEditor();
     Row(1, "VORLANEX", "");
