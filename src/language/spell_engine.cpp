@@ -164,7 +164,12 @@ std::vector<std::string> ReadUserWords(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const Converter fromUtf8("CP1252", "UTF-8");
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
+        // A list saved by an editor that marks UTF-8 files keeps its first word.
+        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);
+        first = false;
         line = TrimLine(line);
         if (line.empty())
             continue;

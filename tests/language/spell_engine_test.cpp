@@ -155,6 +155,9 @@ TEST_F(UserListFolder, DamagedListsReadWhatTheyCanAndUnwritableOnesSaySo) {
     std::ofstream(File("IncEngl.tlx"), std::ios::binary) << "good\n\xFF\xFE bad\n\xE2\x82\xAC"
                                                             "uro\n\xD0\x96uk\n\0\n";
     EXPECT_EQ(ReadUserWords(File("IncEngl.tlx")), (std::vector<std::string>{"good", "\x80uro"}));
+    std::ofstream(File("IncBrit.tlx"), std::ios::binary) << "\xEF\xBB\xBF"
+                                                            "first\nsecond";
+    EXPECT_EQ(ReadUserWords(File("IncBrit.tlx")), (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(ReadUserWords(m_root).empty()); // a folder
     EXPECT_FALSE(WriteUserWords(File("missing/IncEngl.tlx"), {"word"}));
     EXPECT_FALSE(AddUserWord(File("missing/IncEngl.tlx"), "word"));
