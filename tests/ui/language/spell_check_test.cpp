@@ -236,6 +236,29 @@ TEST_F(SpellCheckTest, AddCreatesTheIncludeListOfTheStartUpLanguage) {
     ExpectLast("All words were found in the dictionary.", "Spelling Ok");
 }
 
+TEST_F(SpellCheckTest, AWordWithoutSuggestionsAndAnAddThatCannotBeStoredAreSaid) {
+    OpenEditor();
+    prompter.Clear();
+    Row(1, "QXQXQXZZJ", "");
+    Click(editor.get(), "spellCheckButton");
+    EXPECT_EQ(prompter.Messages().at(0).text,
+              S("QXQXQXZZJ was not found in the dictionary.  No suggestions could be found."));
+    EXPECT_EQ(prompter.Messages().at(0).caption, S("Notice"));
+    ExpectLast("Spell checking complete.", "Spelling Status");
+
+    // The include list cannot be written: the user hears of it, and the check goes on.
+    prompter.Clear();
+    std::filesystem::create_directory(context.ProgramFile("IncEngl.tlx.new"));
+    Row(1, "VORLANEX", "");
+    AnswerSuggestions({Press("addButton")});
+    Click(editor.get(), "spellCheckButton");
+    ASSERT_EQ(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages().at(0).text, S("Unable to add the word to the dictionary."));
+    EXPECT_EQ(prompter.Messages().at(0).caption, S("Error"));
+    ExpectLast("Spell checking complete.", "Spelling Status");
+    EXPECT_FALSE(std::filesystem::exists(context.ProgramFile("IncEngl.tlx")));
+}
+
 TEST_F(SpellCheckTest, AnExcludedWordIsRefused) {
     std::ofstream(context.ProgramFile("ExcEngl.tlx")) << "tiger\n";
     OpenEditor();
