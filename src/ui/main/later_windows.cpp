@@ -6,6 +6,8 @@
 #include "ui/editor/int_chars.h"
 #include "ui/editor/my_export.h"
 #include "ui/editor/word_list.h"
+#include "ui/language/my_edit_box.h"
+#include "ui/language/spell_check_command.h"
 #include "ui/layouts/list_pages.h"
 #include "ui/main/main_win.h"
 #include "ui/print/my_preview.h"
@@ -35,7 +37,7 @@ EditorWindows ProgramEditorWindows() {
             [what](TWordList& editor) { NotInThisBuild(editor.Main(), QString::fromLatin1(what)); };
     };
     windows.ChangeLayout = ChangeEditorLayout;
-    windows.SpellCheck = notYet("The spelling check");
+    windows.SpellCheck = SpellClueClick;
     windows.Thesaurus = notYet("The thesaurus");
     windows.ImportWords = ImportWordList;
     windows.ExportWords = ExportWordList;
@@ -66,9 +68,7 @@ LaterWindows ProgramWindows() {
     windows.PrintOptions = OpenPrintOptions;
     windows.ShapeList = [](TMainWin& main) { SelectShapes(main); };
     windows.LayoutList = [](TMainWin& main) { ListPageLayouts(main.Context(), &main); };
-    windows.UserDictionary = [](TMainWin& main, bool) {
-        NotInThisBuild(main, QStringLiteral("The user dictionary"));
-    };
+    windows.UserDictionary = OpenUserDictionary;
     windows.InternationalCharacters = [](TMainWin& main) { DoIntChars(main.Context(), &main); };
     windows.OtherProducts = [](TMainWin& main) {
         main.Context().prompter->Inform(

@@ -557,13 +557,15 @@ TEST_F(WordListTest, LaterWindowsAnswerWithANotice) {
     context.settings.Thesaurus = 1;
     Open("newPuzzleAction");
     const std::pair<const char*, const char*> buttons[] = {
-        {"spellCheckButton", "The spelling check is not part of this build yet."},
         {"thesaurusButton", "The thesaurus is not part of this build yet."},
     };
     for (const auto& [button, text] : buttons) {
         Click(editor.get(), button);
         Notice(S(text), S("Notice"));
     }
+    // The spell check is built; here the test's folders hold no dictionary.
+    Click(editor.get(), "spellCheckButton");
+    Notice(S("Could not find one of the dictionary files."), S("Error"));
     // Without clues there is nothing to look up in the thesaurus; the words can still be
     // spell checked while they can be changed.
     W<QCheckBox>("useCluesCheck")->click();
