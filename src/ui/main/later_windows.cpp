@@ -4,6 +4,7 @@
 #include "ui/common/prompter.h"
 #include "ui/editor/int_chars.h"
 #include "ui/editor/word_list.h"
+#include "ui/language/choose_thes_check.h"
 #include "ui/layouts/list_pages.h"
 #include "ui/main/main_win.h"
 #include "ui/print/my_preview.h"
@@ -34,7 +35,7 @@ EditorWindows ProgramEditorWindows() {
     };
     windows.ChangeLayout = ChangeEditorLayout;
     windows.SpellCheck = notYet("The spelling check");
-    windows.Thesaurus = notYet("The thesaurus");
+    windows.Thesaurus = ThesClick;
     windows.ImportWords = notYet("The word list import");
     windows.ExportWords = notYet("The word list export");
     return windows;

@@ -840,10 +840,13 @@ void TMainWin::ChooseProgramFont(int which) {
     ApplyFonts(this, m_context.fonts);
 }
 
+LanguageSearch TMainWin::LanguageFolders() const {
+    return m_options.Languages ? *m_options.Languages
+                               : LanguageSearch::ForProgram(m_context.programDir);
+}
+
 void TMainWin::SetLanguageMenus() {
-    const LanguageSearch search = m_options.Languages
-                                      ? *m_options.Languages
-                                      : LanguageSearch::ForProgram(m_context.programDir);
+    const LanguageSearch search = LanguageFolders();
     Settings& s = m_context.settings;
     const auto present = PresentSpellingLanguages(search);
     for (int i = 0; i < kSpellingLanguageCount; ++i)

@@ -61,6 +61,8 @@ public:
     std::string CurrentPath() const;
     QString DisplayName() const;
     const UserDictionaryFiles& UserDictionaries() const { return m_userDictionaries; }
+    // Where the spelling and thesaurus data is looked for.
+    LanguageSearch LanguageFolders() const;
     // The category names of the category list, as the editor offers them.
     std::vector<std::string> CategoryNames() const;
 

@@ -558,7 +558,6 @@ TEST_F(WordListTest, LaterWindowsAnswerWithANotice) {
     Open("newPuzzleAction");
     const std::pair<const char*, const char*> buttons[] = {
         {"spellCheckButton", "The spelling check is not part of this build yet."},
-        {"thesaurusButton", "The thesaurus is not part of this build yet."},
         {"importButton", "The word list import is not part of this build yet."},
         {"exportButton", "The word list export is not part of this build yet."},
     };
