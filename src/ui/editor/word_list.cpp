@@ -357,6 +357,10 @@ QString TWordList::Cell(int column, int row) const {
     return item ? item->text() : QString();
 }
 
+int TWordList::CurrentRow() const {
+    return m_grid->currentRow() + 1;
+}
+
 void TWordList::SetCell(int column, int row, const QString& text) {
     if (column < 0 || column > 3 || row < 1 || row > kRows)
         return;

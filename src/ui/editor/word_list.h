@@ -62,6 +62,8 @@ public:
     // The clue column keeps its texts while it is hidden.
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+    // The grid's current row 1..330, or 0 when no cell is current.
+    int CurrentRow() const;
 
     // The window's texts as the engine takes them.
     PuzzleInput Input() const;

@@ -6,6 +6,7 @@
 #include "ui/editor/int_chars.h"
 #include "ui/editor/my_export.h"
 #include "ui/editor/word_list.h"
+#include "ui/language/choose_thes_check.h"
 #include "ui/language/my_edit_box.h"
 #include "ui/language/spell_check_command.h"
 #include "ui/layouts/list_pages.h"
@@ -18,27 +19,13 @@
 
 namespace vorlane {
 
-namespace {
-
-void NotInThisBuild(TMainWin& main, const QString& what) {
-    main.Context().prompter->Inform(what + QStringLiteral(" is not part of this build yet."),
-                                    QStringLiteral("Notice"));
-}
-
-} // namespace
-
-// The windows the other windows open, where those are not built yet, answer here too, so
-// that each later window replaces a line of this file.
+// The windows that windows of other subsystems open, wired in one place.
 
 EditorWindows ProgramEditorWindows() {
     EditorWindows windows;
-    auto notYet = [](const char* what) {
-        return
-            [what](TWordList& editor) { NotInThisBuild(editor.Main(), QString::fromLatin1(what)); };
-    };
     windows.ChangeLayout = ChangeEditorLayout;
     windows.SpellCheck = SpellClueClick;
-    windows.Thesaurus = notYet("The thesaurus");
+    windows.Thesaurus = ThesClick;
     windows.ImportWords = ImportWordList;
     windows.ExportWords = ExportWordList;
     return windows;

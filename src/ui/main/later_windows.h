@@ -30,9 +30,9 @@ struct LaterWindows {
     std::function<void(TMainWin&)> OtherProducts;
 };
 
-// The windows of this build. Every window that is not built yet answers in later_windows.cpp:
-// the main window's, the puzzle editor's (ProgramEditorWindows) and the shape lists' shape
-// editor (DefaultShapeEditor).
+// The windows of this build, wired in later_windows.cpp with those the puzzle editor
+// (ProgramEditorWindows), the print options (ProgramPrintWindows) and the shape lists
+// (DefaultShapeEditor) open.
 LaterWindows ProgramWindows();
 
 } // namespace vorlane

@@ -549,21 +549,14 @@ TEST_F(WordListTest, CellEditorOffersWordsAndCluesCutToTheirFields) {
     }
 }
 
-// Commands of windows built later say so in one sentence.
-TEST_F(WordListTest, LaterWindowsAnswerWithANotice) {
+// The language buttons follow the clues; the spell check says when its dictionary is missing.
+TEST_F(WordListTest, LanguageButtonsFollowTheCluesAndAMissingDictionaryIsSaid) {
     Start();
     // A dictionary and a thesaurus as if they had been found at start-up.
     context.settings.Dictionary = 1;
     context.settings.Thesaurus = 1;
     Open("newPuzzleAction");
-    const std::pair<const char*, const char*> buttons[] = {
-        {"thesaurusButton", "The thesaurus is not part of this build yet."},
-    };
-    for (const auto& [button, text] : buttons) {
-        Click(editor.get(), button);
-        Notice(S(text), S("Notice"));
-    }
-    // The spell check is built; here the test's folders hold no dictionary.
+    // Here the test's folders hold no dictionary.
     Click(editor.get(), "spellCheckButton");
     Notice(S("Could not find one of the dictionary files."), S("Error"));
     // Without clues there is nothing to look up in the thesaurus; the words can still be
