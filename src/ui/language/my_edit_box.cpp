@@ -58,12 +58,12 @@ TMyEditBox::TMyEditBox(TMainWin& main, bool include, QWidget* parent)
         {"&Delete", "deleteButton", 48, &TMyEditBox::DeleteButtonClick},
         {"&Ok", "okButton", 232, &TMyEditBox::OkButtonClick},
     };
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(212, spec.y, 85, 25);
+    for (const ButtonSpec& entry : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.text), this);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(212, entry.y, 85, 25);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        connect(button, &QPushButton::clicked, this, entry.handler);
     }
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));

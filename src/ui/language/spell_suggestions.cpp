@@ -54,12 +54,12 @@ TSpellSuggestions::TSpellSuggestions(AppContext& context, std::string includeLis
         {"&Add", "addButton", &TSpellSuggestions::AddButtonClick},
     };
     int x = 8;
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const ButtonSpec& entry : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.text), this);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setGeometry(x, 386, 74, 25);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        connect(button, &QPushButton::clicked, this, entry.handler);
         x += 81;
     }
     findChild<QPushButton*>(QStringLiteral("replaceButton"))->setDefault(true);
