@@ -7,6 +7,7 @@
 #include "ui/common/prompter.h"
 #include "ui/common/ui_text.h"
 #include "ui/editor/word_list.h"
+#include "ui/editor/word_list_form_controls.h"
 #include "ui/main/main_win.h"
 
 #include <QByteArray>
@@ -38,27 +39,16 @@ TMyExport::TMyExport(TWordList& editor)
       m_editor(editor) {
     setWindowTitle(QStringLiteral("Export"));
 
-    m_asWords = new QRadioButton(QStringLiteral("&Words"), this);
-    m_asWords->setObjectName(QStringLiteral("asWordsRadio"));
-    m_asWords->setGeometry(8, 8, 160, 19);
-    m_asClues = new QRadioButton(QStringLiteral("&Clues"), this);
-    m_asClues->setObjectName(QStringLiteral("asCluesRadio"));
-    m_asClues->setGeometry(8, 28, 160, 19);
-    m_asBoth = new QRadioButton(QStringLiteral("Words &And Clues"), this);
-    m_asBoth->setObjectName(QStringLiteral("asWordsAndCluesRadio"));
-    m_asBoth->setGeometry(8, 48, 160, 19);
+    const WordListFormControls form =
+        MakeWordListFormControls(this, "&Words", "&Clues", "Words &And Clues");
+    m_asWords = form.Words;
+    m_asClues = form.Clues;
+    m_asBoth = form.Both;
+    m_sepLabel = form.SepLabel;
+    m_sepChar = form.SepChar;
     connect(m_asWords, &QRadioButton::clicked, this, &TMyExport::AsWordsClick);
     connect(m_asClues, &QRadioButton::clicked, this, &TMyExport::AsCluesClick);
     connect(m_asBoth, &QRadioButton::clicked, this, &TMyExport::AsWordsAndCluesClick);
-
-    m_sepLabel = new QLabel(QStringLiteral("Separator Char"), this);
-    m_sepLabel->setObjectName(QStringLiteral("sepCharLabel"));
-    m_sepLabel->setGeometry(176, 48, 84, 19);
-    m_sepChar = new QLineEdit(this);
-    m_sepChar->setObjectName(QStringLiteral("sepCharEdit"));
-    m_sepChar->setGeometry(262, 46, 24, 21);
-    m_sepChar->setMaxLength(1);
-    m_sepLabel->setBuddy(m_sepChar);
     connect(m_sepChar, &QLineEdit::textChanged, this, &TMyExport::SepCharChange);
 
     m_list = new QListWidget(this);
