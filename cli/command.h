@@ -34,6 +34,12 @@ std::vector<Command> LayoutCommands();
 std::vector<Command> GenerateCommands();
 // Page drawing (export, print); they start a headless Qt application when they run.
 std::vector<Command> ExportCommands();
+// A book of puzzles in one PDF (book).
+std::vector<Command> BookCommands();
+// Many puzzles from many word lists in one go (batch).
+std::vector<Command> BatchCommands();
+// Puzzles read back from JSON documents (import-json).
+std::vector<Command> JsonCommands();
 
 // Prints "vorlane COMMAND: text" to err and gives the exit status of a failure.
 int Fail(std::ostream& err, const std::string& command, const Message& message);

@@ -14,10 +14,14 @@ packages=(
   hunspell-nl hunspell-sv
   libmythes-dev mythes-en-us mythes-en-au
   fonts-liberation
+  # Puzzles as JSON documents are read and written with nlohmann-json.
+  nlohmann-json3-dev
   # The tests read exported pages back: pdftotext/pdftoppm (and the data poppler recommends),
-  # and wmf2svg, which draws no text without the URW fonts that libwmf recommends.
+  # wmf2svg, which draws no text without the URW fonts that libwmf recommends, and
+  # rsvg-convert for SVG pages.
   poppler-utils poppler-data
   libwmf-bin fonts-urw-base35
+  librsvg2-bin
   # vorlane print hands pages to CUPS through lp and lists printers with lpstat.
   cups-client
   # The user manual and other documents open through the desktop's xdg-open.
