@@ -1,4 +1,4 @@
-#include "cli_app.h"
+#include "cli/cli_run.h"
 #include "core/codepage.h"
 #include "core/collection_file.h"
 #include "core/safe_file.h"
@@ -20,19 +20,8 @@ namespace vorlane {
 namespace {
 
 using test::MakeRecord;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(std::vector<std::string> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = cli::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunCli;
 
 class CliTest : public ::testing::Test {
 protected:
