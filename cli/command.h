@@ -34,6 +34,8 @@ std::vector<Command> LayoutCommands();
 std::vector<Command> GenerateCommands();
 // Page drawing (export, print); they start a headless Qt application when they run.
 std::vector<Command> ExportCommands();
+// Fonts and painting need a Qt application: makes the one the drawing commands share.
+void EnsureGuiApplication();
 // A book of puzzles in one PDF (book).
 std::vector<Command> BookCommands();
 // Many puzzles from many word lists in one go (batch).

@@ -55,6 +55,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+} // namespace
+
 // Fonts and painting need a Qt application; only the commands that draw make one, and it
 // runs without a display unless a platform was asked for.
 void EnsureGuiApplication() {
@@ -70,6 +72,8 @@ void EnsureGuiApplication() {
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
 }
+
+namespace {
 
 struct PageRequest {
     std::string collection;
@@ -335,7 +339,16 @@ int Export(const Args& args, std::ostream& out, std::ostream& err) {
     for (const auto& [option, block] : kHtmlBlockOptions)
         values.insert(option);
     values.insert(kTextOptions.begin(), kTextOptions.end());
-    std::optional<PageRequest> request = ParseRequest("export", args, values, err);
+    // Only the PDF takes a second page: the answer key of the puzzle page.
+    Args pageArgs;
+    bool answerPage = false;
+    for (const std::string& a : args) {
+        if (a == "--answer-page")
+            answerPage = true;
+        else
+            pageArgs.push_back(a);
+    }
+    std::optional<PageRequest> request = ParseRequest("export", pageArgs, values, err);
     if (!request)
         return kExitUsage;
     if (!request->values.count("--out")) {
@@ -345,6 +358,10 @@ int Export(const Args& args, std::ostream& out, std::ostream& err) {
     const std::optional<ExportFormat> format = FormatOf(*request);
     if (!format) {
         err << "vorlane export: --format is one of pdf, png, bmp, jpg, html, txt, wmf, emf.\n";
+        return kExitUsage;
+    }
+    if (answerPage && *format != ExportFormat::Pdf) {
+        err << "vorlane export: --answer-page is for PDF files only.\n";
         return kExitUsage;
     }
     int status = kExitOk;
@@ -366,12 +383,36 @@ int Export(const Args& args, std::ostream& out, std::ostream& err) {
 
     EnsureGuiApplication();
     RandomSource random = RandomSource::FromClock();
+    // The answer key page is the same run with the answer key on, from the same seed, so
+    // that its scrambled words are the puzzle page's.
+    std::uint64_t seed = 0;
+    if (answerPage) {
+        seed = (static_cast<std::uint64_t>(random.Random(0x7FFFFFFF)) << 32) |
+               static_cast<std::uint64_t>(random.Random(0x7FFFFFFF));
+        random.Reseed(seed);
+        job->options.AnswerKey = false;
+    }
     PageRenderer renderer(job->printCopy, job->options, random);
     PrintWarnings(renderer.Warnings(), err);
 
     const std::string& path = request->values.at("--out");
     switch (*format) {
     case ExportFormat::Pdf:
+        if (answerPage) {
+            PrintOptions keyOptions = job->options;
+            keyOptions.AnswerKey = true;
+            RandomSource keyRandom(seed);
+            const PageRenderer key(job->printCopy, keyOptions, keyRandom);
+            for (const Message& warning : key.Warnings())
+                if (std::find(renderer.Warnings().begin(), renderer.Warnings().end(), warning) ==
+                    renderer.Warnings().end())
+                    PrintWarnings({warning}, err);
+            if (!PageRenderer::WritePdf({&renderer, &key}, path, job->printCopy.Title()))
+                break;
+            out << path << ": 2 pages, " << renderer.PageWidth() << " x " << renderer.PageHeight()
+                << " inches\n";
+            return kExitOk;
+        }
         if (!renderer.WritePdf(path, job->printCopy.Title()))
             break;
         out << path << ": " << renderer.PageWidth() << " x " << renderer.PageHeight()
@@ -579,7 +620,9 @@ std::vector<Command> ExportCommands() {
                      "--letter-spacing 1..4 and --line-spacing 1|2 (default the settings'\n"
                      "\"Letter Spacing\" and \"Line Spacing\"; --lower-case as for pages).\n"
                      "wmf and emf write the page as a Windows metafile or enhanced metafile\n"
-                     "(96 pixels per inch, with the physical size of 1.2 times the page).\n") +
+                     "(96 pixels per inch, with the physical size of 1.2 times the page).\n"
+                     "--answer-page (pdf only) adds a second page: the puzzle's answer key,\n"
+                     "drawn from the same run so that scrambled words agree.\n") +
              kPageOptionsHelp,
          2, 64, Export},
         {"print", "vorlane print COLLECTION.VL3 N [--printer NAME] [--copies N]",
