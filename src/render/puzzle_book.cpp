@@ -27,11 +27,11 @@ constexpr int kPageNumberSize = 10;
 constexpr int kHeadingSize = 12;
 constexpr int kSmallestHeadingSize = 6;
 
-// What a book draws of one puzzle.
+// What a book keeps of one puzzle while it draws: its record is read again for each of its
+// pages, so that a book of many puzzles does not hold all their records at once.
 struct BookPuzzle {
     int Record = 0;
-    PuzzleRecord PrintCopy;
-    PrintOptions Options;
+    std::string Title;
     std::uint64_t Seed = 0;
     int PuzzlePage = 0;
     int KeyPage = 0;
@@ -111,21 +111,33 @@ std::string AnswerHeading(const std::string& title, int puzzlePage) {
     return "Answer Key: " + title + " (page " + std::to_string(puzzlePage) + ")";
 }
 
-BookPage DrawPage(const BookPuzzle& puzzle, bool answerKey, const TextMetrics& metrics,
-                  const PictureLoader& pictures) {
-    PrintOptions options = puzzle.Options;
+// The record as the book prints it: its own page layout, or the book's.
+PuzzleRecord PrintCopyOf(const CollectionFile& file, int record, const BookOptions& options) {
+    PuzzleRecord printCopy;
+    if (!file.Read(record, printCopy))
+        throw IoError("Unable to open " + file.Path() + ".");
+    if (options.Layout)
+        std::copy(options.Layout->Data(), options.Layout->Data() + PageLayoutRecord::kSize,
+                  printCopy.PageLayout().data());
+    return printCopy;
+}
+
+BookPage DrawPage(const CollectionFile& file, const Settings& settings,
+                  const BookOptions& bookOptions, const BookPuzzle& puzzle, bool answerKey,
+                  const TextMetrics& metrics, const PictureLoader& pictures) {
+    const PuzzleRecord printCopy = PrintCopyOf(file, puzzle.Record, bookOptions);
+    PrintOptions options = PrintOptions::ForPrintCopy(settings, printCopy);
     options.AnswerKey = answerKey;
     // Both pages of a puzzle from one seed, so that its scrambled words agree.
     RandomSource random(puzzle.Seed);
     BookPage page;
-    page.Page = RecordPage(puzzle.PrintCopy, options, metrics, random, pictures);
+    page.Page = RecordPage(printCopy, options, metrics, random, pictures);
     page.Record = puzzle.Record;
     page.AnswerKey = answerKey;
     page.PageNumber = answerKey ? puzzle.KeyPage : puzzle.PuzzlePage;
     page.PuzzlePageNumber = puzzle.PuzzlePage;
 
-    const std::vector<InchRect> objects =
-        ObjectRects(puzzle.PrintCopy, page.Page.Run.Results.Scale);
+    const std::vector<InchRect> objects = ObjectRects(printCopy, page.Page.Run.Results.Scale);
     FontSpec font;
     font.Size = kPageNumberSize;
     AddMark(page.Page, objects, PageNumberText(page.PageNumber), font, true, metrics);
@@ -133,8 +145,8 @@ BookPage DrawPage(const BookPuzzle& puzzle, bool answerKey, const TextMetrics& m
         FontSpec heading;
         heading.Size = kHeadingSize;
         heading.Bold = true;
-        AddMark(page.Page, objects, AnswerHeading(puzzle.PrintCopy.Title(), puzzle.PuzzlePage),
-                heading, false, metrics);
+        AddMark(page.Page, objects, AnswerHeading(puzzle.Title, puzzle.PuzzlePage), heading, false,
+                metrics);
     }
     return page;
 }
@@ -185,23 +197,19 @@ Book MakeBook(const CollectionFile& file, const std::vector<int>& records, const
     Book book;
     std::vector<BookPuzzle> puzzles;
     for (int record : records) {
+        const PuzzleRecord printCopy = PrintCopyOf(file, record, options);
         BookPuzzle puzzle;
         puzzle.Record = record;
-        if (!file.Read(record, puzzle.PrintCopy))
-            throw IoError("Unable to open " + file.Path() + ".");
-        const std::string title = puzzle.PrintCopy.Title();
-        if (!puzzle.PrintCopy.Generated()) {
+        puzzle.Title = printCopy.Title();
+        const std::string& title = puzzle.Title;
+        if (!printCopy.Generated()) {
             book.Warnings.push_back({"The puzzle \"" + title + "\" (record " +
                                          std::to_string(record) +
                                          ") has never been generated and is left out of the book.",
                                      "Warning"});
             continue;
         }
-        if (options.Layout)
-            std::copy(options.Layout->Data(), options.Layout->Data() + PageLayoutRecord::kSize,
-                      puzzle.PrintCopy.PageLayout().data());
-        puzzle.Options = PrintOptions::ForPrintCopy(settings, puzzle.PrintCopy);
-        if (puzzle.Options.NumColumns < 1) {
+        if (PrintOptions::ForPrintCopy(settings, printCopy).NumColumns < 1) {
             book.Warnings.push_back(
                 {"The puzzle \"" + title + "\" (record " + std::to_string(record) +
                      ") is left out of the book: its page layout asks for no columns of words.",
@@ -245,15 +253,15 @@ Book MakeBook(const CollectionFile& file, const std::vector<int>& records, const
     // A warning of a puzzle's run is told once, not again for its answer key.
     std::vector<std::pair<int, Message>> told;
     for (const auto& [puzzle, answerKey] : order) {
-        BookPage page = DrawPage(*puzzle, answerKey, metrics, pictures);
+        BookPage page = DrawPage(file, settings, options, *puzzle, answerKey, metrics, pictures);
         for (const Message& warning : page.Page.Run.Warnings) {
             const std::pair<int, Message> key{puzzle->Record, warning};
             if (std::find(told.begin(), told.end(), key) != told.end())
                 continue;
             told.push_back(key);
-            book.Warnings.push_back({PageNumberText(page.PageNumber) + " (\"" +
-                                         puzzle->PrintCopy.Title() + "\"): " + warning.Text,
-                                     warning.Caption});
+            book.Warnings.push_back(
+                {PageNumberText(page.PageNumber) + " (\"" + puzzle->Title + "\"): " + warning.Text,
+                 warning.Caption});
         }
         book.Pages.push_back(std::move(page));
         if (progress && !progress(static_cast<int>(book.Pages.size()), total)) {

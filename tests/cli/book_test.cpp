@@ -135,6 +135,8 @@ TEST_F(BookCliTest, RefusalsWriteNothing) {
     test::WriteBytes(empty, "");
     const std::string ungenerated = dir.File("NEW.VL3");
     test::WriteCollection(ungenerated, {test::MakeRecord("Birds", "Owls")});
+    const std::string damaged = dir.File("DAMAGED.VL3");
+    test::WriteBytes(damaged, test::ReadBytes(kSample) + "x");
     const std::string missing = dir.File("NONE.VL3");
     const std::string unwritable = dir.File("no/such/folder/BOOK.pdf");
     const struct {
@@ -163,6 +165,10 @@ TEST_F(BookCliTest, RefusalsWriteNothing) {
          "Warning: The puzzle \"Owls\" (record 0) has never been generated and is left out of "
          "the book.\nvorlane book: the category \"Birds\" of " +
              ungenerated + " has no generated puzzle; nothing was written.\n"},
+        {"damaged collection",
+         {"book", damaged, "--out", pdf},
+         1,
+         "vorlane book: Read beyond end of file\n"},
         {"missing collection",
          {"book", missing, "--out", pdf},
          1,

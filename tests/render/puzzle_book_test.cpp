@@ -268,10 +268,28 @@ TEST(PuzzleBook, CancellingStopsBetweenPages) {
 }
 
 TEST(PuzzleBook, EmptyAndUnreadable) {
-    Fixture f({BookPuzzle("Zoo", "Moles", false)});
-    const Book none = f.Make({0});
+    // A words object of no columns is refused, as the print options window refuses it.
+    PuzzleRecord noColumns =
+        MakePuzzle({MakeObject(PageObjectKind::PuzzleGrid, {100, 150, 750, 800}),
+                    MakeObject(PageObjectKind::WordsClues, {100, 820, 750, 1000})},
+                   {"CAT"});
+    PageLayoutRecord layout(noColumns.PageLayout());
+    PageObject words = layout.Object(2);
+    words.SetColumns(0);
+    layout.SetObject(2, words);
+    SetLayout(noColumns, layout);
+    noColumns.SetTitle("Cats");
+    Fixture f({BookPuzzle("Zoo", "Moles", false), noColumns});
+    const Book none = f.Make({0, 1});
     EXPECT_TRUE(none.Pages.empty());
-    EXPECT_EQ(none.Warnings.size(), 1u);
+    EXPECT_EQ(none.Warnings,
+              (std::vector<Message>{
+                  {"The puzzle \"Moles\" (record 0) has never been generated and is left out of "
+                   "the book.",
+                   "Warning"},
+                  {"The puzzle \"Cats\" (record 1) is left out of the book: its page layout asks "
+                   "for no columns of words.",
+                   "Warning"}}));
     EXPECT_TRUE(f.Make({}).Pages.empty());
     // A record the file does not hold (the file changed since it was listed).
     EXPECT_THROW(f.Make({5}), IoError);
