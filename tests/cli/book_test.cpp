@@ -116,6 +116,25 @@ TEST_F(BookCliTest, OneLayoutForEveryPage) {
         EXPECT_TRUE(Has(text, "Page    " + std::to_string(page) + " size:  595 x 842")) << text;
 }
 
+TEST_F(BookCliTest, CountsPagesOnATerminalUnlessQuiet) {
+    if (std::system("script --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "script (util-linux) is not installed";
+    // script gives the program a terminal and copies what it shows.
+    auto shown = [this](const std::string& extra) {
+        const std::string log = dir.File("terminal.txt");
+        const std::string command = "script -qec \"" + std::string(VORLANE_BIN_DIR) +
+                                    "/vorlane book '" + kSample + "' --category Space --out '" +
+                                    pdf + "'" + extra + "\" /dev/null > '" + log + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return test::ReadBytes(log);
+    };
+    const std::string counted = shown("");
+    EXPECT_TRUE(Has(counted, "] 1/4 pages")) << counted;
+    EXPECT_TRUE(Has(counted, "] 4/4 pages\r\033[K" + pdf + ": 4 pages")) << counted;
+    const std::string quiet = shown(" --quiet");
+    EXPECT_EQ(quiet, pdf + ": 4 pages (2 puzzles, 2 answer keys)\r\n");
+}
+
 TEST_F(BookCliTest, PuzzlesNeverGeneratedAreLeftOut) {
     // The sample's records, then one that was never generated, in the Food category.
     std::string bytes = test::ReadBytes(kSample);
