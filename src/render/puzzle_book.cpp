@@ -74,6 +74,7 @@ void AddMark(RecordedPage& page, const std::vector<InchRect>& objects, const std
     const double pageWidth = page.Run.Results.PageWidth > 0 ? page.Run.Results.PageWidth : 8.5;
     const double pageHeight = page.Run.Results.PageHeight > 0 ? page.Run.Results.PageHeight : 11.0;
     const double room = pageWidth - 2 * kEdgeMargin;
+    font.Name = kMarkFont;
     while (font.Size > kSmallestHeadingSize && metrics.TextWidth(font, text) > room)
         --font.Size;
     const double width = metrics.TextWidth(font, text);
@@ -97,7 +98,6 @@ void AddMark(RecordedPage& page, const std::vector<InchRect>& objects, const std
     if (!spot)
         spot = InchPoint{middle, nearest};
 
-    font.Name = kMarkFont;
     page.Stream.Ops.push_back(report_op::SetFont{font});
     page.Stream.Ops.push_back(report_op::SetTextTransparent{true});
     page.Stream.Ops.push_back(report_op::PrintText{spot->X, spot->Y + ascent, text});

@@ -56,10 +56,10 @@ struct Book {
 using BookProgress = std::function<bool(int done, int total)>;
 
 // Draws the book of the given records of file: each puzzle page as the print options window
-// would print it with the settings' defaults (the answer key switched on for key pages), the
-// page number at the foot of every page, outside the layout's objects, and each answer key
-// page titled with its puzzle's title and page number. Throws IoError when the collection
-// cannot be read.
+// would print it with the settings' defaults (the answer key switched off for puzzle pages and
+// on for key pages, both from one seed), "Page N" at the foot of every page, outside the
+// layout's objects, and each answer key page headed "Answer Key: TITLE (page N)" with its
+// puzzle's page number. Throws IoError when the collection cannot be read.
 Book MakeBook(const CollectionFile& file, const std::vector<int>& records, const Settings& settings,
               const BookOptions& options, const TextMetrics& metrics, const PictureLoader& pictures,
               RandomSource& random, const BookProgress& progress = {});

@@ -180,6 +180,22 @@ TEST(PuzzleBook, PageMarksStayOutsideTheObjects) {
     }
 }
 
+TEST(PuzzleBook, PageWithoutRoomGetsItsNumberAtTheMiddleOfTheFoot) {
+    PuzzleRecord full = MakePuzzle({MakeObject(PageObjectKind::PuzzleGrid, {0, 0, 850, 1100})});
+    Fixture f({full});
+    BookOptions options;
+    options.AnswerKeys = AnswerKeyPlacement::None;
+    const Book book = f.Make({0}, options);
+    ASSERT_EQ(book.Pages.size(), 1u);
+    const report_op::PrintText number = Texts(book.Pages[0]).back();
+    EXPECT_EQ(number.Text, "Page 1");
+    FontSpec font;
+    font.Size = 10;
+    const double width = f.metrics.TextWidth(font, "Page 1");
+    EXPECT_NEAR(number.X, (8.5 - width) / 2, 1e-9);
+    EXPECT_NEAR(number.Y + f.metrics.Descent(font), 11 - 0.25, 1e-9);
+}
+
 TEST(PuzzleBook, AnswerKeyScramblesAsItsPuzzle) {
     Fixture f({BookPuzzle("Zoo", "Lions"), BookPuzzle("Zoo", "Apes")});
     f.settings.WordOption = 3; // scrambled words
