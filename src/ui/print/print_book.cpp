@@ -36,7 +36,8 @@ Message CannotLoadLayout() {
 
 } // namespace print_book_messages
 
-TPrintBook::TPrintBook(AppContext& context, const QString& category, int puzzles, QWidget* parent)
+TPrintBook::TPrintBook(AppContext& context, const QString& category, int puzzles,
+                       int neverGenerated, QWidget* parent)
     : VorlaneDialog(context, 380, 262, parent) {
     setObjectName(QStringLiteral("printBookWindow"));
     setWindowTitle(QStringLiteral("Print Book"));
@@ -45,7 +46,10 @@ TPrintBook::TPrintBook(AppContext& context, const QString& category, int puzzles
     categoryLabel->setObjectName(QStringLiteral("categoryLabel"));
     categoryLabel->setGeometry(8, 8, 364, 18);
     categoryLabel->setFont(DesignFont(true));
-    auto* countLabel = new QLabel(QStringLiteral("Puzzles in the book: %1").arg(puzzles), this);
+    QString count = QStringLiteral("Puzzles in the book: %1").arg(puzzles);
+    if (neverGenerated > 0)
+        count += QStringLiteral("; never generated: %1").arg(neverGenerated);
+    auto* countLabel = new QLabel(count, this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setGeometry(8, 28, 364, 18);
 
@@ -173,7 +177,8 @@ void PrintCategoryBook(AppContext& context, const std::string& collectionPath,
         return;
     }
 
-    TPrintBook dialog(context, FromCp1252(category), generated, parent);
+    TPrintBook dialog(context, FromCp1252(category), generated,
+                      static_cast<int>(records.size()) - generated, parent);
     dialog.exec();
     if (dialog.Result() == TPrintBook::Choice::Cancelled)
         return;

@@ -22,8 +22,9 @@ class TPrintBook : public VorlaneDialog {
 public:
     enum class Choice { Cancelled, Preview, Pdf };
 
-    // puzzles is the number of generated puzzles of the category.
-    TPrintBook(AppContext& context, const QString& category, int puzzles,
+    // puzzles is the number of generated puzzles of the category, neverGenerated the number
+    // the book leaves out.
+    TPrintBook(AppContext& context, const QString& category, int puzzles, int neverGenerated = 0,
                QWidget* parent = nullptr);
 
     Choice Result() const { return m_choice; }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,7 +190,7 @@ TEST_F(BookWindows, CtrlBOpensTheDialogOnTheShownCategory) {
         EXPECT_EQ(Find<QLabel>(dialog, "categoryLabel")->text(),
                   QStringLiteral("Category: Animals"));
         EXPECT_EQ(Find<QLabel>(dialog, "countLabel")->text(),
-                  QStringLiteral("Puzzles in the book: 3"));
+                  QStringLiteral("Puzzles in the book: 3; never generated: 1"));
         // Answer keys at the end, each puzzle's own layout, and Enter previews.
         EXPECT_TRUE(Find<QRadioButton>(dialog, "endRadio")->isChecked());
         EXPECT_TRUE(Find<QRadioButton>(dialog, "ownLayoutRadio")->isChecked());
@@ -273,6 +274,7 @@ TEST_F(BookWindows, ThePreviewPagesThroughTheBook) {
             Click(preview, "zoomOutButton");
         EXPECT_EQ(preview->Zoom(), TBookPreview::kMinZoom);
         Click(preview, "zoomWholePageButton");
+        ProcessEvents();
         Screenshot(*preview, "book_preview.png");
 
         // Every page printed in one run, with the copies of the printer set-up.
@@ -408,6 +410,58 @@ TEST_F(BookWindows, CancellingTheSaveDialogOrTheProgressSavesNothing) {
     EXPECT_EQ(statusAtCancel, QStringLiteral("Puzzle 2 of 3"));
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(prompter.Messages().size(), 0u);
+}
+
+TEST_F(BookWindows, ACollectionThatShrankMeanwhileEndsTheCommandWithItsError) {
+    Start();
+    ShowCategory(QStringLiteral("Animals"));
+    const std::string collection = start.File("A.VL3");
+    // The file loses its last puzzles while the dialog is open.
+    OnNextModalOf<TPrintBook>([&](TPrintBook* dialog) {
+        test::WriteCollection(collection, {Puzzle("Animals", "Zebra")});
+        Click(dialog, "previewButton");
+    });
+    Action("printBookAction")->trigger();
+    ProcessEvents();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Last().text, QStringLiteral("Read beyond end of file"));
+    EXPECT_EQ(prompter.Last().caption, QStringLiteral("Error"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The program goes on: the next command works.
+    prompter.Clear();
+    ShowCategory(QStringLiteral("Food"));
+    Action("printBookAction")->trigger();
+    EXPECT_EQ(prompter.Last().caption, QStringLiteral("Warning"));
+}
+
+TEST(BookPrinting, PrintsEveryPageInOneRunOnItsOwnPaper) {
+    PuzzleRecord turned = test::SamplePuzzle();
+    PageLayoutRecord layout(turned.PageLayout());
+    layout.SetPortrait(false);
+    std::copy(layout.Data(), layout.Data() + PageLayoutRecord::kSize, turned.PageLayout().data());
+    PreviewFixture upright;
+    PreviewFixture across(PrintOptions(), turned);
+    const PageRenderer first(upright.job.Page);
+    const PageRenderer second(across.job.Page);
+    ASSERT_GT(second.PageWidth(), second.PageHeight());
+
+    const std::string path = upright.start.File("BOOK.PDF");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(FromPath(path));
+    pdf.setCopyCount(2);
+    QtPagePrinter printer(pdf);
+    ASSERT_TRUE(printer.PrintPages({&first, &second, &first}, 1, QStringLiteral("Animals")));
+    EXPECT_FALSE(printer.Busy());
+    EXPECT_EQ(pdf.copyCount(), 2); // the set-up's copies are the printer's again
+    EXPECT_EQ(pdf.docName(), QStringLiteral("Animals"));
+    const std::string bytes = test::ReadBytes(path);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 612"), std::string::npos);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 792"), std::string::npos);
+    const auto text = PdfText(path);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(PageCount(*text), 3);
 }
 
 TEST(BookProgressText, NamesThePuzzleOrAnswerKeyBeingDrawn) {
