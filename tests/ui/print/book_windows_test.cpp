@@ -66,6 +66,14 @@ std::optional<std::string> PdfText(const std::string& pdf) {
     return test::ReadBytes(text);
 }
 
+// Keeps a copy of a written file for looking at, when the test run asks for one.
+void KeepForLooking(const std::string& path, const char* name) {
+    const QString dir = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        std::filesystem::copy_file(path, ToPath(dir) + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 long PageCount(const std::string& text) {
     return std::count(text.begin(), text.end(), '\f');
 }
@@ -341,6 +349,7 @@ TEST_F(BookWindows, SaveAsPdfWritesTheBookStraightAway) {
     ProcessEvents();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(context.settings.LastExportPDFFile, pdf);
+    KeepForLooking(pdf, "book.pdf");
     const auto text = PdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
