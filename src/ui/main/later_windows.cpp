@@ -13,6 +13,7 @@
 #include "ui/main/main_win.h"
 #include "ui/print/my_preview.h"
 #include "ui/print/my_report.h"
+#include "ui/print/print_book.h"
 #include "ui/shapes/do_shapes.h"
 #include "ui/shapes/select_shapes.h"
 #include "ui/shapes/shape_editor_seam.h"
@@ -53,6 +54,9 @@ LaterWindows ProgramWindows() {
     LaterWindows windows;
     windows.PuzzleEditor = OpenPuzzleEditor;
     windows.PrintOptions = OpenPrintOptions;
+    windows.PrintBook = [](TMainWin& main, const std::string& category) {
+        PrintCategoryBook(main.Context(), main.CurrentPath(), category, &main);
+    };
     windows.ShapeList = [](TMainWin& main) { SelectShapes(main); };
     windows.LayoutList = [](TMainWin& main) { ListPageLayouts(main.Context(), &main); };
     windows.UserDictionary = OpenUserDictionary;

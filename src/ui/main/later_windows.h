@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace vorlane {
 
@@ -18,6 +19,8 @@ struct LaterWindows {
     std::function<void(TMainWin&, const QString& caption)> PuzzleEditor;
     // The print options window on its own copy of the record.
     std::function<void(TMainWin&, const PuzzleRecord& printCopy)> PrintOptions;
+    // "Print Book" on a category (Windows-1252) of the current collection.
+    std::function<void(TMainWin&, const std::string& category)> PrintBook;
     // The shape list window.
     std::function<void(TMainWin&)> ShapeList;
     // The page layout list window on its own, where choosing a layout changes no puzzle.

@@ -260,6 +260,8 @@ void TMainWin::BuildMenus() {
     file->addSeparator();
     m_puzzleActions[3] = AddAction(file, QStringLiteral("&Print Puzzle"), "printPuzzleAction",
                                    key("Ctrl+P"), &TMainWin::PrintPuzzle);
+    m_printBookAction = AddAction(file, QStringLiteral("Print &Book..."), "printBookAction",
+                                  key("Ctrl+B"), &TMainWin::PrintBook);
     QAction* setup = AddAction(file, QStringLiteral("Printer &Setup"), "printerSetupAction",
                                key("Ctrl+S"), nullptr);
     connect(setup, &QAction::triggered, this, [this] { m_context.prompter->PrinterSetup(); });
@@ -461,6 +463,8 @@ void TMainWin::ShowLists() {
         m_categoryBox->addItem(FromCp1252(item.Text));
     m_categoryBox->setCurrentRow(categories.Selected());
     ShowPuzzleBox();
+    // The book follows the shown category, also when a window rebuilt the lists.
+    m_printBookAction->setEnabled(categories.Selected() >= 0);
 }
 
 void TMainWin::ShowPuzzleBox() {
@@ -483,6 +487,7 @@ void TMainWin::EnableDisable() {
         b->setEnabled(selected);
     for (QAction* a : m_puzzleActions)
         a->setEnabled(selected);
+    m_printBookAction->setEnabled(m_lists.CategoryBox().Selected() >= 0);
 }
 
 void TMainWin::DoCaption() {
@@ -577,6 +582,13 @@ void TMainWin::PrintPuzzle() {
     }
     const PuzzleRecord printCopy = *m_working;
     m_options.Windows.PrintOptions(*this, printCopy);
+}
+
+void TMainWin::PrintBook() {
+    const SortedList& categories = m_lists.CategoryBox();
+    if (categories.Selected() < 0 || !m_options.Windows.PrintBook)
+        return;
+    m_options.Windows.PrintBook(*this, categories.Text(categories.Selected()));
 }
 
 void TMainWin::NewGroup() {

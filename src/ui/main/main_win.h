@@ -79,6 +79,8 @@ public:
     void CopyPuzzle();
     void DeletePuzzle();
     void PrintPuzzle();
+    // The book of the current category.
+    void PrintBook();
     void ImportPuzzle();
     void ExportPuzzle();
     void DoPuzzleShape();
@@ -149,6 +151,7 @@ private:
     QListWidget* m_puzzleBox = nullptr;
     std::array<QToolButton*, 4> m_puzzleButtons{}; // modify, copy, delete, print
     std::array<QAction*, 4> m_puzzleActions{};
+    QAction* m_printBookAction = nullptr;
     QAction* m_lastFilesSeparator = nullptr;
     std::array<QAction*, 5> m_lastFileActions{};
     std::array<QAction*, 4> m_screenActions{};

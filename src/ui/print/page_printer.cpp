@@ -38,7 +38,25 @@ private:
     int m_copies;
 };
 
+// The page's own paper, turned the way the page is, drawn from the paper's corner.
+QPageLayout PaperOf(const PageRenderer& page) {
+    const double width = page.PageWidth() > 0 ? page.PageWidth() : 8.5;
+    const double height = page.PageHeight() > 0 ? page.PageHeight() : 11.0;
+    const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Inch,
+                         QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
 } // namespace
+
+bool PagePrinter::PrintPages(const std::vector<const PageRenderer*>& pages, int copies,
+                             const QString& jobTitle) {
+    for (const PageRenderer* page : pages)
+        if (!Print(*page, copies, jobTitle))
+            return false;
+    return true;
+}
 
 bool QtPagePrinter::HasPrinter() {
     if (!m_printer.outputFileName().isEmpty())
@@ -58,22 +76,43 @@ bool QtPagePrinter::Print(const PageRenderer& page, int copies, const QString& j
     if (m_printing)
         return false;
     PrintRun run(m_printing, m_printer);
-    const double width = page.PageWidth() > 0 ? page.PageWidth() : 8.5;
-    const double height = page.PageHeight() > 0 ? page.PageHeight() : 11.0;
-    // The page is laid out on its own paper: the printer takes that paper, turned the same way,
-    // and draws from the paper's corner.
-    const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Inch,
-                         QString(), QPageSize::FuzzyMatch);
+    // The page is laid out on its own paper: the printer takes that paper.
     m_printer.setFullPage(true);
-    m_printer.setPageLayout(
-        QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(0, 0, 0, 0)));
+    m_printer.setPageLayout(PaperOf(page));
     m_printer.setDocName(jobTitle);
     m_printer.setCopyCount(std::max(1, copies));
     QPainter painter;
     if (!painter.begin(&m_printer))
         return false;
     page.Paint(painter, m_printer.resolution());
+    return painter.end();
+}
+
+bool QtPagePrinter::PrintPages(const std::vector<const PageRenderer*>& pages, int copies,
+                               const QString& jobTitle) {
+    if (m_printing || pages.empty())
+        return false;
+    PrintRun run(m_printing, m_printer);
+    m_printer.setFullPage(true);
+    m_printer.setPageLayout(PaperOf(*pages.front()));
+    m_printer.setDocName(jobTitle);
+    m_printer.setCopyCount(std::max(1, copies));
+    m_printer.setCollateCopies(true);
+    QPainter painter;
+    if (!painter.begin(&m_printer))
+        return false;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            // Each page asks for its own paper; a printer that cannot change it mid-run
+            // keeps the first page's.
+            m_printer.setPageLayout(PaperOf(*pages[i]));
+            if (!m_printer.newPage()) {
+                painter.end();
+                return false;
+            }
+        }
+        pages[i]->Paint(painter, m_printer.resolution());
+    }
     return painter.end();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QPrinter;
 class QString;
 
@@ -22,6 +24,10 @@ public:
     virtual bool Print(const PageRenderer& page, int copies, const QString& jobTitle) = 0;
     // The number of copies the printer set-up asked for, used when the whole report is printed.
     virtual int DefaultCopies() { return 1; }
+    // One print run of several pages in order, each on its own paper, with that many collated
+    // copies; false when it failed. Without a printer of its own kind, each page is a run.
+    virtual bool PrintPages(const std::vector<const PageRenderer*>& pages, int copies,
+                            const QString& jobTitle);
 };
 
 // A PagePrinter over one QPrinter: a system printer through CUPS, or Qt's PDF output when the
@@ -35,6 +41,8 @@ public:
     bool Busy() override { return m_printing; }
     bool Print(const PageRenderer& page, int copies, const QString& jobTitle) override;
     int DefaultCopies() override;
+    bool PrintPages(const std::vector<const PageRenderer*>& pages, int copies,
+                    const QString& jobTitle) override;
 
 private:
     QPrinter& m_printer;

@@ -1,0 +1,379 @@
+#include "ui/print/book_preview.h"
+
+#include "ui/common/app_context.h"
+#include "ui/common/artwork.h"
+#include "ui/common/command_guard.h"
+#include "ui/common/prompter.h"
+#include "ui/common/ui_text.h"
+#include "ui/common/window_helpers.h"
+#include "ui/print/page_printer.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vorlane {
+
+namespace {
+
+const QString kBusy = QStringLiteral("Previous print job has not yet finished.  Try again later.");
+const QString kNoPrinters = QStringLiteral("No printers are defined, aborting print job.");
+const QString kNotPrinted = QStringLiteral("The book could not be printed.");
+
+// The margin round the page in the scroll box, a share of the page's width.
+constexpr double kMargin = 0.025;
+// The most pixels the page image may have (128 MB of colour).
+constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
+
+// A tool bar picture: a sign on a sheet, drawn in code so it stays sharp.
+QIcon SignIcon(const QString& sign, const QColor& ink) {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(90, 90, 90), side / 24.0));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.84),
+                                side * 0.1, side * 0.1);
+        QFont font(QString::fromLatin1(kDesignFontFamily));
+        font.setBold(true);
+        font.setPixelSize(std::max(6, static_cast<int>(side * (sign.size() > 2 ? 0.3 : 0.55))));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, sign);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+TBookPreview::TBookPreview(AppContext& context, std::vector<BookPage> pages, QString title,
+                           QWidget* parent)
+    : QDialog(parent), m_context(context), m_info(std::move(pages)), m_title(std::move(title)) {
+    m_pages.reserve(m_info.size());
+    for (BookPage& page : m_info)
+        m_pages.emplace_back(std::exchange(page.Page, RecordedPage{}));
+
+    setObjectName(QStringLiteral("bookPreviewWindow"));
+    setWindowTitle(QStringLiteral("Book Preview"));
+    setModal(true);
+    setFont(DesignFont());
+    setSizeGripEnabled(true);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("bookPreviewMenu"));
+    menuBar->setNativeMenuBar(false);
+    layout->setMenuBar(menuBar);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("toolBar"));
+    bar->setFixedHeight(44);
+    layout->addWidget(bar);
+    BuildToolBar(bar);
+
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("pageScrollBox"));
+    m_scrollBox->setAlignment(Qt::AlignCenter);
+    m_scrollBox->setBackgroundRole(QPalette::Dark);
+    m_pageImage = new QLabel;
+    m_pageImage->setObjectName(QStringLiteral("pageImage"));
+    m_pageImage->setAlignment(Qt::AlignCenter);
+    m_pageImage->setBackgroundRole(QPalette::Dark);
+    m_scrollBox->setWidget(m_pageImage);
+    m_scrollBox->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(m_scrollBox, 1);
+
+    BuildMenus();
+
+    // The size and place of the puzzle preview, which the user set for looking at pages.
+    const Settings& s = m_context.settings;
+    const int width = std::max(200, static_cast<int>(s.ReportViewingWindowWidth));
+    const int height = std::max(150, static_cast<int>(s.ReportViewingWindowHeight));
+    const QSize screen = m_context.screen;
+    resize(width, height);
+    move(std::clamp(static_cast<int>(s.ReportViewingWindowLeft), 100 - width,
+                    std::max(0, screen.width() - 100)),
+         std::clamp(static_cast<int>(s.ReportViewingWindowTop), 0,
+                    std::max(0, screen.height() - 100)));
+    ShowPlace();
+}
+
+void TBookPreview::BuildToolBar(QWidget* bar) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(2);
+    const auto button = [this, row](const char* name, const QString& hint, const QIcon& icon,
+                                    auto command) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+        b->setIcon(icon);
+        b->setIconSize(QSize(26, 26));
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, [this, command] { Guard(command); });
+        row->addWidget(b);
+        return b;
+    };
+    const QColor blue(0, 0, 160);
+    const QColor green(0, 110, 0);
+    m_firstButton = button("firstPageButton", QStringLiteral("First Page"),
+                           SignIcon(QStringLiteral("|\u25C0"), blue), [this] { FirstPage(); });
+    m_previousButton = button("previousPageButton", QStringLiteral("Previous Page"),
+                              SignIcon(QStringLiteral("\u25C0"), blue), [this] { PreviousPage(); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
+    m_pageLabel->setAlignment(Qt::AlignCenter);
+    m_pageLabel->setMinimumWidth(150);
+    row->addWidget(m_pageLabel);
+    m_nextButton = button("nextPageButton", QStringLiteral("Next Page"),
+                          SignIcon(QStringLiteral("\u25B6"), blue), [this] { NextPage(); });
+    m_lastButton = button("lastPageButton", QStringLiteral("Last Page"),
+                          SignIcon(QStringLiteral("\u25B6|"), blue), [this] { LastPage(); });
+    row->addSpacing(12);
+    button("zoomInButton", QStringLiteral("Zoom In"), SignIcon(QStringLiteral("+"), blue),
+           [this] { ZoomIn(); });
+    button("zoomOutButton", QStringLiteral("Zoom Out"), SignIcon(QStringLiteral("\u2212"), blue),
+           [this] { ZoomOut(); });
+    button("zoomPageWidthButton", QStringLiteral("Zoom Page Width"),
+           SignIcon(QStringLiteral("\u2194"), blue), [this] { ZoomPageWidth(); });
+    button("zoomWholePageButton", QStringLiteral("Zoom Whole Page"),
+           SignIcon(QStringLiteral("\u2195"), blue), [this] { ZoomWholePage(); });
+    m_zoomLabel = new QLabel(this);
+    m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    m_zoomLabel->setMinimumWidth(56);
+    m_zoomLabel->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_zoomLabel);
+    row->addSpacing(12);
+    button("pdfButton", QStringLiteral("Save as PDF"), SignIcon(QStringLiteral("PDF"), green),
+           [this] { SavePdf(); });
+    button("printButton", QStringLiteral("Print All Pages"), ToolIcon(ToolPicture::PrintPuzzle),
+           [this] { PrintAllPages(); });
+    button("doneButton", QStringLiteral("Done"), ToolIcon(ToolPicture::Exit), [this] { reject(); });
+    row->addStretch(1);
+}
+
+void TBookPreview::BuildMenus() {
+    QMenuBar* bar = findChild<QMenuBar*>(QStringLiteral("bookPreviewMenu"));
+    const auto add = [this](QMenu* menu, const QString& text, const char* name,
+                            const QKeySequence& shortcut, auto command) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, command] { Guard(command); });
+        return action;
+    };
+    const auto key = [](const char* k) { return QKeySequence(QString::fromLatin1(k)); };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    add(file, QStringLiteral("&Print All Pages"), "printAllAction", key("Ctrl+P"),
+        [this] { PrintAllPages(); });
+    add(file, QStringLiteral("Save as P&DF..."), "savePdfAction", key("Ctrl+S"),
+        [this] { SavePdf(); });
+    file->addSeparator();
+    add(file, QStringLiteral("E&xit"), "exitAction", key("Ctrl+X"), [this] { reject(); });
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    add(view, QStringLiteral("&First Page"), "firstPageAction", QKeySequence(Qt::Key_Home),
+        [this] { FirstPage(); });
+    add(view, QStringLiteral("P&revious Page"), "previousPageAction", QKeySequence(Qt::Key_PageUp),
+        [this] { PreviousPage(); });
+    add(view, QStringLiteral("&Next Page"), "nextPageAction", QKeySequence(Qt::Key_PageDown),
+        [this] { NextPage(); });
+    add(view, QStringLiteral("&Last Page"), "lastPageAction", QKeySequence(Qt::Key_End),
+        [this] { LastPage(); });
+    view->addSeparator();
+    add(view, QStringLiteral("Zoom &In"), "zoomInAction", key("Ctrl+I"), [this] { ZoomIn(); });
+    add(view, QStringLiteral("Zoom &Out"), "zoomOutAction", key("Ctrl+O"), [this] { ZoomOut(); });
+    add(view, QStringLiteral("Zoom &Page Width"), "zoomPageWidthAction", key("Ctrl+Z"),
+        [this] { ZoomPageWidth(); });
+    add(view, QStringLiteral("Zoom &Whole Page"), "zoomWholePageAction", key("Ctrl+W"),
+        [this] { ZoomWholePage(); });
+}
+
+template <class F> void TBookPreview::Guard(F&& command) {
+    RunCommand(Prompts(), std::forward<F>(command));
+}
+
+Prompter& TBookPreview::Prompts() {
+    return *m_context.prompter;
+}
+
+PagePrinter& TBookPreview::Printer() {
+    return m_context.printer != nullptr ? *m_context.printer : ProgramPagePrinter();
+}
+
+void TBookPreview::showEvent(QShowEvent* event) {
+    if (!m_shown) {
+        m_shown = true;
+        ApplyFonts(this, m_context.fonts);
+        DrawPage();
+        m_scrollBox->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void TBookPreview::done(int result) {
+    Settings& s = m_context.settings;
+    s.ReportViewingWindowLeft = pos().x();
+    s.ReportViewingWindowTop = pos().y();
+    s.ReportViewingWindowWidth = width();
+    s.ReportViewingWindowHeight = height();
+    QDialog::done(result);
+}
+
+void TBookPreview::ShowPage(int page) {
+    if (m_pages.empty())
+        return;
+    const int wanted = std::clamp(page, 0, PageCount() - 1);
+    if (wanted == m_current)
+        return;
+    m_current = wanted;
+    ShowPlace();
+    DrawPage();
+    m_scrollBox->verticalScrollBar()->setValue(0);
+}
+
+void TBookPreview::ShowPlace() {
+    const bool any = !m_pages.empty();
+    QString text = any ? QStringLiteral("Page %1 of %2").arg(m_current + 1).arg(PageCount())
+                       : QStringLiteral("No pages");
+    if (any && Info(m_current).AnswerKey)
+        text += QStringLiteral(" (Answer Key)");
+    m_pageLabel->setText(text);
+    m_zoomLabel->setText(QString::number(m_zoom, 'f', 0) + QLatin1Char('%'));
+    m_firstButton->setEnabled(any && m_current > 0);
+    m_previousButton->setEnabled(any && m_current > 0);
+    m_nextButton->setEnabled(any && m_current < PageCount() - 1);
+    m_lastButton->setEnabled(any && m_current < PageCount() - 1);
+}
+
+double TBookPreview::FullWidth() const {
+    if (m_pages.empty())
+        return 0;
+    return std::round(m_pages[static_cast<std::size_t>(m_current)].PageWidth() *
+                      PageRenderer::kScreenDpi);
+}
+
+void TBookPreview::SetZoom(double zoom) {
+    if (!std::isfinite(zoom))
+        return;
+    m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    ShowPlace();
+    DrawPage();
+}
+
+void TBookPreview::DrawPage() {
+    if (!m_shown || m_pages.empty())
+        return;
+    const PageRenderer& page = m_pages[static_cast<std::size_t>(m_current)];
+    // Drawn at the screen's own density; a page of a damaged layout gets fewer pixels rather
+    // than more memory than the program can have.
+    const int width = std::max(1, static_cast<int>(std::lround(FullWidth() * m_zoom / 100.0)));
+    const int height = page.PixelHeight(width);
+    int deviceWidth = static_cast<int>(std::lround(width * std::max(1.0, devicePixelRatioF())));
+    const double pixels = static_cast<double>(deviceWidth) * page.PixelHeight(deviceWidth);
+    if (pixels > kMaxImagePixels)
+        deviceWidth =
+            std::max(1, static_cast<int>(deviceWidth * std::sqrt(kMaxImagePixels / pixels)));
+    QImage image = page.RenderImage(deviceWidth);
+    image.setDevicePixelRatio(static_cast<double>(image.width()) / width);
+    m_pageImage->setPixmap(QPixmap::fromImage(image));
+    const int margin = static_cast<int>(std::lround(width * kMargin));
+    m_pageImage->setContentsMargins(margin, margin, margin, margin);
+    m_pageImage->resize(width + 2 * margin, height + 2 * margin);
+}
+
+void TBookPreview::ZoomPageWidth() {
+    const double room = (m_scrollBox->viewport()->width() - 2) / (1 + 2 * kMargin);
+    if (FullWidth() > 0)
+        SetZoom(room * 100.0 / FullWidth());
+}
+
+void TBookPreview::ZoomWholePage() {
+    if (m_pages.empty())
+        return;
+    const double fullHeight = std::round(m_pages[static_cast<std::size_t>(m_current)].PageHeight() *
+                                         PageRenderer::kScreenDpi);
+    if (FullWidth() <= 0 || fullHeight <= 0)
+        return;
+    const QSize room = m_scrollBox->viewport()->size() - QSize(2, 2);
+    const double byWidth = room.width() / (1 + 2 * kMargin) * 100.0 / FullWidth();
+    const double byHeight = room.height() / (fullHeight + 2 * kMargin * FullWidth()) * 100.0;
+    SetZoom(std::min(byWidth, byHeight));
+}
+
+std::vector<const PageRenderer*> TBookPreview::Order() const {
+    std::vector<const PageRenderer*> order;
+    order.reserve(m_pages.size());
+    for (const PageRenderer& page : m_pages)
+        order.push_back(&page);
+    return order;
+}
+
+void TBookPreview::PrintAllPages() {
+    PagePrinter& printer = Printer();
+    if (printer.Busy()) {
+        Prompts().Inform(kBusy, QStringLiteral("Error"));
+        return;
+    }
+    if (!printer.HasPrinter()) {
+        Prompts().Inform(kNoPrinters, QStringLiteral("Error"));
+        return;
+    }
+    if (m_pages.empty())
+        return;
+    const QString job = m_title.isEmpty() ? QStringLiteral("Word Search Puzzles") : m_title;
+    if (!printer.PrintPages(Order(), printer.DefaultCopies(), job))
+        Prompts().Inform(kNotPrinted, QStringLiteral("Error"));
+}
+
+void TBookPreview::SavePdf() {
+    if (const std::optional<QString> path = AskBookPdfName(m_context))
+        WriteBookPdf(Prompts(), Order(), *path, ToCp1252(m_title));
+}
+
+std::optional<QString> AskBookPdfName(AppContext& context) {
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Save Book As PDF");
+    request.Filter = QStringLiteral("PDF (*.PDF)|*.PDF");
+    request.DefaultExtension = QStringLiteral("PDF");
+    request.InitialPath = FromPath(context.settings.LastExportPDFFile);
+    request.ConfirmOverwrite = true;
+    std::optional<QString> path = context.prompter->SaveFile(request);
+    if (path)
+        context.settings.LastExportPDFFile = ToPath(*path);
+    return path;
+}
+
+void WriteBookPdf(Prompter& prompter, const std::vector<const PageRenderer*>& pages,
+                  const QString& path, const std::string& title) {
+    if (!PageRenderer::WritePdf(pages, ToPath(path), title))
+        prompter.Inform(QStringLiteral("Unable to create ") + path + QStringLiteral("."),
+                        QStringLiteral("Error"));
+}
+
+} // namespace vorlane
