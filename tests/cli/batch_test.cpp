@@ -59,7 +59,7 @@ protected:
 
 TEST_F(BatchCliTest, MakesOnePuzzlePerListInOrderAsCreateWould) {
     test::WriteCollection(collection, {test::MakeRecord("Old", "Kept")});
-    Outcome made = RunCli(Batch({zoo, birds, fruit}));
+    Outcome made = RunCli(Batch({zoo, birds, fruit}, {"--bonus", "Which one is the largest?"}));
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, zoo + ": saved \"Zoo Animals\" as record 1.\n" + birds +
                             ": saved \"Garden birds\" as record 2.\n" + fruit +
@@ -86,14 +86,15 @@ TEST_F(BatchCliTest, MakesOnePuzzlePerListInOrderAsCreateWould) {
         if (k != 1)
             words.erase(0, words.find('\n') + 1); // the heading
         test::WriteBytes(dir.File("plain.txt"), words);
-        Outcome created =
-            RunCli({"create", single, "--title", title, "--category", "Mixed", "--words",
-                    dir.File("plain.txt"), "--seed", std::to_string(11 + k)});
+        Outcome created = RunCli({"create", single, "--title", title, "--category", "Mixed",
+                                  "--words", dir.File("plain.txt"), "--seed",
+                                  std::to_string(11 + k), "--bonus", "Which one is the largest?"});
         ASSERT_EQ(created.status, 0) << created.err;
         PuzzleRecord fromBatch;
         PuzzleRecord fromCreate;
         ASSERT_TRUE(CollectionFile(collection).Read(k + 1, fromBatch));
         ASSERT_TRUE(CollectionFile(single).Read(k, fromCreate));
+        EXPECT_EQ(fromBatch.BonusQuestion(), "Which one is the largest?");
         EXPECT_TRUE(test::RecordBytes(fromBatch) == test::RecordBytes(fromCreate)) << list;
     }
 }
@@ -202,6 +203,13 @@ TEST_F(BatchCliTest, NothingMadeOrAFailedWriteLeavesTheCollectionAsItWas) {
     EXPECT_EQ(none.err,
               "vorlane batch: No puzzle was made; nothing was added to " + collection + ".\n");
     EXPECT_TRUE(test::ReadBytes(collection) == before);
+
+    const std::string nowhere = dir.File("gone/BOOK.VL3");
+    Outcome cannot = RunCli({"batch", nowhere, "--category", "Mixed", "--quiet", zoo});
+    EXPECT_EQ(cannot.status, 1);
+    EXPECT_EQ(cannot.out, zoo + ": made \"Zoo Animals\", not saved.\n");
+    EXPECT_EQ(cannot.err,
+              "vorlane batch: Unable to save puzzle.  Nothing was added to " + nowhere + ".\n");
 
     // The disk fills while the puzzles are written.
     int writes = 0;
