@@ -74,7 +74,7 @@ void BM_Batch100Lists20Words(benchmark::State& state) {
     ::unsetenv("VORLANE_PROGRAM_DIR");
 }
 // 15 attempts is the program's default; 1 shows the cost around the grid builder.
-BENCHMARK(BM_Batch100Lists20Words)->Arg(15)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch100Lists20Words)->Arg(15)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
