@@ -72,6 +72,14 @@ SaveResult CollectionFile::Append(const PuzzleRecord& record) {
     return m_file.Append(Bytes(record), kMaxRecords);
 }
 
+SaveResult CollectionFile::AppendAll(const std::vector<PuzzleRecord>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * PuzzleRecord::kSize);
+    for (const PuzzleRecord& record : records)
+        bytes += Bytes(record);
+    return m_file.AppendAll(bytes, kMaxRecords);
+}
+
 SaveResult CollectionFile::Replace(int n, const PuzzleRecord& record) {
     return m_file.Replace(n, Bytes(record));
 }

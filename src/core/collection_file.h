@@ -54,6 +54,9 @@ public:
     // Writes the record after the last complete one, creating the file when needed;
     // refuses (Full) when the collection already holds kMaxRecords.
     SaveResult Append(const PuzzleRecord& record);
+    // Writes the records after the last complete one in one crash-safe step (all or none);
+    // refuses (Full) when they would take the collection past kMaxRecords.
+    SaveResult AppendAll(const std::vector<PuzzleRecord>& records);
     // Writes the record over record n, creating the file when needed.
     SaveResult Replace(int n, const PuzzleRecord& record);
     // Removes record n, closing the gap. Returns false when the file cannot be opened or

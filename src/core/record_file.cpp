@@ -50,6 +50,19 @@ SaveResult RecordFile::Append(std::string_view record, std::int64_t maxRecords) 
     return SaveResult::Saved;
 }
 
+SaveResult RecordFile::AppendAll(std::string_view records, std::int64_t maxRecords) {
+    records = records.substr(0, records.size() - records.size() % m_recordSize);
+    File file = OpenForWriting();
+    if (!file.IsOpen())
+        return SaveResult::CannotOpen;
+    const auto count = static_cast<std::int64_t>(file.Size() / m_recordSize);
+    if (count > maxRecords - static_cast<std::int64_t>(records.size() / m_recordSize))
+        return SaveResult::Full;
+    JournaledWrite(m_path, file, static_cast<std::uint64_t>(count) * m_recordSize, records);
+    file.Close();
+    return SaveResult::Saved;
+}
+
 SaveResult RecordFile::Replace(std::int64_t n, std::string_view record) {
     File file = OpenForWriting();
     if (!file.IsOpen())

@@ -40,6 +40,9 @@ public:
     // Writes a record after the last complete one (over a torn tail), creating the file
     // when needed. maxRecords limits how many records the file may come to hold.
     SaveResult Append(std::string_view record, std::int64_t maxRecords = INT64_MAX);
+    // Writes several records (a whole number of them) after the last complete one in one
+    // crash-safe step: after a failure or a crash the file holds all of them or none.
+    SaveResult AppendAll(std::string_view records, std::int64_t maxRecords = INT64_MAX);
     // Writes a record over record n, creating the file when needed; throws IoError when
     // there is no record n (writing past the end would leave a gap of garbage records).
     SaveResult Replace(std::int64_t n, std::string_view record);

@@ -106,10 +106,9 @@ std::string ExcludedWordsLabel(int count) {
     return CountLabel(count, "Excluded Word");
 }
 
-SaveOutcome SaveChosenResult(PuzzleRecord& working, const CandidateSlot& slot, int enteredCount,
-                             const PhraseChoice& phrase, const OffensiveWordList& list,
-                             RandomSource& random, CollectionFile& file, PuzzleLists* lists,
-                             const SaveQuestion& ask) {
+SaveOutcome PrepareChosenResult(PuzzleRecord& working, const CandidateSlot& slot, int enteredCount,
+                                const PhraseChoice& phrase, const OffensiveWordList& list,
+                                RandomSource& random, const SaveQuestion& ask) {
     SaveOutcome outcome;
     if (slot.Score <= 0) {
         outcome.Status = SaveStatus::NoCandidate;
@@ -151,10 +150,19 @@ SaveOutcome SaveChosenResult(PuzzleRecord& working, const CandidateSlot& slot, i
     for (int entry = 1; entry <= placedCount; ++entry)
         working.SetPlaced(entry, slot.Placed[static_cast<std::size_t>(entry - 1)]);
 
-    if (!write) {
+    if (!write)
         outcome.Status = SaveStatus::NotSaved;
+    return outcome;
+}
+
+SaveOutcome SaveChosenResult(PuzzleRecord& working, const CandidateSlot& slot, int enteredCount,
+                             const PhraseChoice& phrase, const OffensiveWordList& list,
+                             RandomSource& random, CollectionFile& file, PuzzleLists* lists,
+                             const SaveQuestion& ask) {
+    SaveOutcome outcome =
+        PrepareChosenResult(working, slot, enteredCount, phrase, list, random, ask);
+    if (outcome.Status != SaveStatus::Saved)
         return outcome;
-    }
     const SaveResult saved =
         lists ? lists->SaveRecord(file, working, true, 0) : file.Append(working);
     switch (saved) {

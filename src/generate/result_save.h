@@ -57,6 +57,12 @@ struct SaveOutcome {
     bool RepeatKept = false;      // the letters kept still spell a listed word once more
 };
 
+// Everything the save below does but the write: on Saved, working holds the marked record,
+// ready to be appended by the caller (the command line's batch writes many at once).
+SaveOutcome PrepareChosenResult(PuzzleRecord& working, const CandidateSlot& slot, int enteredCount,
+                                const PhraseChoice& phrase, const OffensiveWordList& list,
+                                RandomSource& random, const SaveQuestion& ask);
+
 // Saves candidate slot into the collection, as the result window's "&Save Puzzle" does:
 // copies the slot into working, fills its free cells with the phrase or random letters,
 // keeps offensive words (and, with random letters, second copies of listed words) out,

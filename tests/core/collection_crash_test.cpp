@@ -57,6 +57,12 @@ std::vector<Operation> Operations() {
          {},
          [](CollectionFile& f) { return f.Append(kC) == SaveResult::Saved; },
          {kC}},
+        {"append several at once",
+         {kA},
+         [](CollectionFile& f) {
+             return f.AppendAll({kB, kC, kD}) == SaveResult::Saved;
+         },
+         {kA, kB, kC, kD}},
         {"replace",
          {kA, kB, kC},
          [](CollectionFile& f) { return f.Replace(1, kD) == SaveResult::Saved; },
@@ -197,7 +203,7 @@ TEST_P(CollectionCrashTest, FailingAtAnyWriteStepIsReportedAndKeepsOldOrIsDone) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChange, CollectionCrashTest,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, 5), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 6), ::testing::Bool()),
                          [](const auto& info) {
                              std::string name = Operations()[std::get<0>(info.param)].name;
                              if (std::get<1>(info.param))

@@ -177,6 +177,12 @@ TEST_F(CollectionFileTest, RefusesMoreRecordsThanKeysCanNumber) {
         EXPECT_STREQ(e.what(),
                      "The collection holds 65,537 puzzles; a collection can hold at most 65,536.");
     }
+    sized(65534);
+    // Several records go in all together or not at all.
+    EXPECT_EQ(file.AppendAll({three[0], three[1], three[2]}), SaveResult::Full);
+    EXPECT_EQ(file.Count(), 65534);
+    EXPECT_EQ(file.AppendAll({three[0], three[1]}), SaveResult::Saved);
+    EXPECT_EQ(file.Count(), 65536);
     sized(65536);
     EXPECT_EQ(file.Append(three[0]), SaveResult::Full);
     EXPECT_EQ(file.Count(), 65536);
