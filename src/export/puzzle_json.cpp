@@ -30,6 +30,9 @@ constexpr std::array<Direction, 8> kDirections = {{{"up", -1, 0},
                                                    {"left", 0, -1},
                                                    {"up-left", -1, -1}}};
 
+// Stands in for the grid until its rows are written, one a line.
+constexpr const char* kGridPlaceholder = "\x01grid\x01";
+
 // Deeper nesting than a puzzle document has is refused while parsing.
 constexpr int kMaxDepth = 8;
 
@@ -362,6 +365,7 @@ private:
 
 std::string PuzzleToJson(const PuzzleRecord& puzzle) {
     const bool generated = puzzle.Generated();
+    std::string gridRows;
     const int width = puzzle.UsedWidth();
     const int height = puzzle.UsedHeight();
     ordered_json doc = ordered_json::object();
@@ -385,7 +389,11 @@ std::string PuzzleToJson(const PuzzleRecord& puzzle) {
             }
             rows.push_back(std::move(row));
         }
-        doc["grid"] = std::move(rows);
+        // Written one row a line below, so the document shows the grid as it looks.
+        for (const ordered_json& row : rows)
+            gridRows += (gridRows.empty() ? "[\n    " : ",\n    ") + row.dump();
+        gridRows += gridRows.empty() ? "[]" : "\n  ]";
+        doc["grid"] = kGridPlaceholder;
     } else {
         doc["grid"] = nullptr;
     }
@@ -423,7 +431,15 @@ std::string PuzzleToJson(const PuzzleRecord& puzzle) {
     } else {
         doc["hiddenPhrase"] = nullptr;
     }
-    return doc.dump(2) + "\n";
+    std::string text = doc.dump(2);
+    if (generated) {
+        // With its member name, which no text inside a string can look like.
+        const std::string placeholder = "\"grid\": " + ordered_json(kGridPlaceholder).dump();
+        const std::size_t at = text.find(placeholder);
+        if (at != std::string::npos)
+            text.replace(at, placeholder.size(), "\"grid\": " + gridRows);
+    }
+    return text + "\n";
 }
 
 PuzzleJsonRead

@@ -117,6 +117,13 @@ TEST(PuzzleJson, TheDocumentHoldsThePuzzleInUtf8) {
     EXPECT_TRUE(text.starts_with("{\n  \"format\": \"vorlane-puzzle\",\n  \"version\": 1,\n"))
         << text;
     EXPECT_TRUE(text.ends_with("}\n"));
+    // One grid row a line, as the grid looks.
+    EXPECT_NE(text.find("  \"grid\": [\n    [\"I\",\"C\",\"E\",\"T\",\"E\",\"A\"],\n    [\"X\","),
+              std::string::npos)
+        << text;
+    PuzzleRecord odd = FarmPuzzle();
+    odd.SetTitle("\x01grid\x01");
+    EXPECT_EQ(json::parse(PuzzleToJson(odd))["title"], "\x01grid\x01");
 
     const json draft = json::parse(PuzzleToJson(DraftPuzzle()));
     EXPECT_TRUE(draft["grid"].is_null());
