@@ -342,8 +342,11 @@ int ExportJson(const PageRequest& request, std::ostream& out, std::ostream& err)
     }
     const std::string& path = request.values.at("--out");
     const std::string document = PuzzleToJson(puzzle);
-    if (!AtomicWriteFile(path, document))
-        return Fail(err, "export", {"Unable to create " + path + ".", "Error"});
+    if (!AtomicWriteFile(path, document)) {
+        // The path is the command line's own text, already UTF-8.
+        err << "vorlane export: Unable to create " << path << ".\n";
+        return kExitFailed;
+    }
     out << path << ": " << document.size() << " bytes\n";
     return kExitOk;
 }
