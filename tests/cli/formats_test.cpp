@@ -186,6 +186,9 @@ TEST_F(FormatsCli, RefusalsLeaveTheCollectionAsItWas) {
     const std::string before = test::ReadBytes(collection);
     const std::string bad = dir.File("bad.json");
     test::WriteBytes(bad, "{\"format\": \"vorlane-puzzle\", \"version\": 1, \"category\": \"A\"}");
+    ASSERT_EQ(RunCli({"export", Sample(), "0", "--format", "json", "--out", dir.File("good.json")})
+                  .status,
+              0);
     const std::string broken = dir.File("broken.json");
     test::WriteBytes(broken, "{\"format\": ");
     struct Case {
