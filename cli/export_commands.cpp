@@ -7,6 +7,7 @@
 #include "core/random_source.h"
 #include "core/safe_file.h"
 #include "export/html_export.h"
+#include "export/puzzle_json.h"
 #include "export/text_export.h"
 #include "layouts/page_layout_file.h"
 #include "qt/bmp_writer.h"
@@ -16,6 +17,7 @@
 #include "qt/png_writer.h"
 #include "qt/qt_text_metrics.h"
 #include "render/metafile_renderer.h"
+#include "render/svg_canvas.h"
 
 #include <QGuiApplication>
 
@@ -243,7 +245,7 @@ void PrintWarnings(const std::vector<Message>& warnings, std::ostream& err) {
 }
 
 // The files `vorlane export` writes.
-enum class ExportFormat { Pdf, Png, Bmp, Jpg, Html, Txt, Wmf, Emf };
+enum class ExportFormat { Pdf, Png, Bmp, Jpg, Html, Txt, Wmf, Emf, Svg, Json };
 
 std::optional<ExportFormat> FormatOf(const PageRequest& request) {
     std::string name;
@@ -261,9 +263,10 @@ std::optional<ExportFormat> FormatOf(const PageRequest& request) {
             name = "html";
     }
     static const std::map<std::string, ExportFormat> formats = {
-        {"pdf", ExportFormat::Pdf}, {"png", ExportFormat::Png},   {"bmp", ExportFormat::Bmp},
-        {"jpg", ExportFormat::Jpg}, {"html", ExportFormat::Html}, {"txt", ExportFormat::Txt},
-        {"wmf", ExportFormat::Wmf}, {"emf", ExportFormat::Emf}};
+        {"pdf", ExportFormat::Pdf},  {"png", ExportFormat::Png},   {"bmp", ExportFormat::Bmp},
+        {"jpg", ExportFormat::Jpg},  {"html", ExportFormat::Html}, {"txt", ExportFormat::Txt},
+        {"wmf", ExportFormat::Wmf},  {"emf", ExportFormat::Emf},   {"svg", ExportFormat::Svg},
+        {"json", ExportFormat::Json}};
     auto found = formats.find(name);
     if (found == formats.end())
         return std::nullopt;
@@ -331,6 +334,27 @@ int ExportText(const PageRequest& request, const PageJob& job, std::ostream& out
     return kExitOk;
 }
 
+// The puzzle as a JSON document: its data, not its page, so a puzzle never generated is
+// written too (without a grid).
+int ExportJson(const PageRequest& request, std::ostream& out, std::ostream& err) {
+    CollectionFile file(request.collection);
+    PuzzleRecord puzzle;
+    if (request.record >= file.Count() || !file.Read(request.record, puzzle)) {
+        err << "vorlane export: " << request.collection << " has no record " << request.record
+            << ".\n";
+        return kExitFailed;
+    }
+    const std::string& path = request.values.at("--out");
+    const std::string document = PuzzleToJson(puzzle);
+    if (!AtomicWriteFile(path, document)) {
+        // The path is the command line's own text, already UTF-8.
+        err << "vorlane export: Unable to create " << path << ".\n";
+        return kExitFailed;
+    }
+    out << path << ": " << document.size() << " bytes\n";
+    return kExitOk;
+}
+
 int Export(const Args& args, std::ostream& out, std::ostream& err) {
     std::set<std::string> values = kValueOptions;
     values.erase("--printer");
@@ -357,13 +381,16 @@ int Export(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::optional<ExportFormat> format = FormatOf(*request);
     if (!format) {
-        err << "vorlane export: --format is one of pdf, png, bmp, jpg, html, txt, wmf, emf.\n";
+        err << "vorlane export: --format is one of pdf, png, bmp, jpg, html, txt, wmf, emf, svg, "
+               "json.\n";
         return kExitUsage;
     }
     if (answerPage && *format != ExportFormat::Pdf) {
         err << "vorlane export: --answer-page is for PDF files only.\n";
         return kExitUsage;
     }
+    if (*format == ExportFormat::Json)
+        return ExportJson(*request, out, err);
     int status = kExitOk;
     std::optional<PageJob> job = PrepareJob("export", *request, err, status);
     if (!job)
@@ -463,7 +490,18 @@ int Export(const Args& args, std::ostream& out, std::ostream& err) {
         out << path << ": " << bytes.size() << " bytes\n";
         return kExitOk;
     }
+    case ExportFormat::Svg: {
+        // The recorded page played once more, onto a canvas that writes SVG.
+        const QtTextMetrics metrics;
+        const std::string svg = PageSvg(renderer.Page().Stream, metrics, job->printCopy.Title());
+        if (!AtomicWriteFile(path, svg))
+            break;
+        out << path << ": " << renderer.PageWidth() << " x " << renderer.PageHeight()
+            << " inches\n";
+        return kExitOk;
+    }
     case ExportFormat::Txt:
+    case ExportFormat::Json:
         break; // written above, without drawing the page
     }
     return Fail(err, "export", {"Unable to create " + path + ".", "Error"});
@@ -605,7 +643,8 @@ const char* kPageOptionsHelp =
 std::vector<Command> ExportCommands() {
     return {
         {"export",
-         "vorlane export COLLECTION.VL3 N --format pdf|png|bmp|jpg|html|txt|wmf|emf --out FILE",
+         "vorlane export COLLECTION.VL3 N --format pdf|png|bmp|jpg|html|txt|wmf|emf|svg|json "
+         "--out FILE",
          std::string("Draws the page of puzzle record N into a PDF (one page at the layout's\n"
                      "paper size, text kept as text), a PNG, a Windows bitmap (24 bits, or 8\n"
                      "bits when \"Pixel Format\" is 2) or a JPEG. --width PIXELS sets the\n"
@@ -622,7 +661,13 @@ std::vector<Command> ExportCommands() {
                      "wmf and emf write the page as a Windows metafile or enhanced metafile\n"
                      "(96 pixels per inch, with the physical size of 1.2 times the page).\n"
                      "--answer-page (pdf only) adds a second page: the puzzle's answer key,\n"
-                     "drawn from the same run so that scrambled words agree.\n") +
+                     "drawn from the same run so that scrambled words agree.\n"
+                     "svg writes the page as SVG 1.1 at the paper size, text kept as text.\n"
+                     "json writes the puzzle's data as a JSON document (UTF-8): title,\n"
+                     "category, grid size, the grid's rows (null for no cell), the words with\n"
+                     "their clues, cells and directions, the bonus question and the hidden\n"
+                     "phrase; a puzzle never generated has no grid. It takes no page options;\n"
+                     "vorlane import-json reads it back.\n") +
              kPageOptionsHelp,
          2, 64, Export},
         {"print", "vorlane print COLLECTION.VL3 N [--printer NAME] [--copies N]",
