@@ -26,6 +26,8 @@ packages=(
   cups-client
   # The user manual and other documents open through the desktop's xdg-open.
   xdg-utils
+  # The command line tests give the tool a terminal through script.
+  bsdutils
 )
 
 missing=()

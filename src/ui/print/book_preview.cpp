@@ -7,6 +7,7 @@
 #include "ui/common/ui_text.h"
 #include "ui/common/window_helpers.h"
 #include "ui/print/page_printer.h"
+#include "ui/print/page_view.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,11 +32,6 @@ namespace {
 const QString kBusy = QStringLiteral("Previous print job has not yet finished.  Try again later.");
 const QString kNoPrinters = QStringLiteral("No printers are defined, aborting print job.");
 const QString kNotPrinted = QStringLiteral("The book could not be printed.");
-
-// The margin round the page in the scroll box, a share of the page's width.
-constexpr double kMargin = 0.025;
-// The most pixels the page image may have (128 MB of colour).
-constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
 
 // A tool bar picture: a sign on a sheet, drawn in code so it stays sharp.
 QIcon SignIcon(const QString& sign, const QColor& ink) {
@@ -92,30 +88,13 @@ TBookPreview::TBookPreview(AppContext& context, std::vector<BookPage> pages, QSt
     layout->addWidget(bar);
     BuildToolBar(bar);
 
-    m_scrollBox = new QScrollArea(this);
-    m_scrollBox->setObjectName(QStringLiteral("pageScrollBox"));
-    m_scrollBox->setAlignment(Qt::AlignCenter);
-    m_scrollBox->setBackgroundRole(QPalette::Dark);
-    m_pageImage = new QLabel;
-    m_pageImage->setObjectName(QStringLiteral("pageImage"));
-    m_pageImage->setAlignment(Qt::AlignCenter);
-    m_pageImage->setBackgroundRole(QPalette::Dark);
-    m_scrollBox->setWidget(m_pageImage);
-    m_scrollBox->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBox = NewPageScrollBox(this, m_pageImage);
     layout->addWidget(m_scrollBox, 1);
 
     BuildMenus();
 
     // The size and place of the puzzle preview, which the user set for looking at pages.
-    const Settings& s = m_context.settings;
-    const int width = std::max(200, static_cast<int>(s.ReportViewingWindowWidth));
-    const int height = std::max(150, static_cast<int>(s.ReportViewingWindowHeight));
-    const QSize screen = m_context.screen;
-    resize(width, height);
-    move(std::clamp(static_cast<int>(s.ReportViewingWindowLeft), 100 - width,
-                    std::max(0, screen.width() - 100)),
-         std::clamp(static_cast<int>(s.ReportViewingWindowTop), 0,
-                    std::max(0, screen.height() - 100)));
+    PlacePreviewWindow(*this, m_context);
     ShowPlace();
 }
 
@@ -237,11 +216,7 @@ void TBookPreview::showEvent(QShowEvent* event) {
 }
 
 void TBookPreview::done(int result) {
-    Settings& s = m_context.settings;
-    s.ReportViewingWindowLeft = pos().x();
-    s.ReportViewingWindowTop = pos().y();
-    s.ReportViewingWindowWidth = width();
-    s.ReportViewingWindowHeight = height();
+    KeepPreviewWindowPlace(*this, m_context.settings);
     QDialog::done(result);
 }
 
@@ -271,13 +246,6 @@ void TBookPreview::ShowPlace() {
     m_lastButton->setEnabled(any && m_current < PageCount() - 1);
 }
 
-double TBookPreview::FullWidth() const {
-    if (m_pages.empty())
-        return 0;
-    return std::round(m_pages[static_cast<std::size_t>(m_current)].PageWidth() *
-                      PageRenderer::kScreenDpi);
-}
-
 void TBookPreview::SetZoom(double zoom) {
     if (!std::isfinite(zoom))
         return;
@@ -287,43 +255,25 @@ void TBookPreview::SetZoom(double zoom) {
 }
 
 void TBookPreview::DrawPage() {
-    if (!m_shown || m_pages.empty())
-        return;
-    const PageRenderer& page = m_pages[static_cast<std::size_t>(m_current)];
-    // Drawn at the screen's own density; a page of a damaged layout gets fewer pixels rather
-    // than more memory than the program can have.
-    const int width = std::max(1, static_cast<int>(std::lround(FullWidth() * m_zoom / 100.0)));
-    const int height = page.PixelHeight(width);
-    int deviceWidth = static_cast<int>(std::lround(width * std::max(1.0, devicePixelRatioF())));
-    const double pixels = static_cast<double>(deviceWidth) * page.PixelHeight(deviceWidth);
-    if (pixels > kMaxImagePixels)
-        deviceWidth =
-            std::max(1, static_cast<int>(deviceWidth * std::sqrt(kMaxImagePixels / pixels)));
-    QImage image = page.RenderImage(deviceWidth);
-    image.setDevicePixelRatio(static_cast<double>(image.width()) / width);
-    m_pageImage->setPixmap(QPixmap::fromImage(image));
-    const int margin = static_cast<int>(std::lround(width * kMargin));
-    m_pageImage->setContentsMargins(margin, margin, margin, margin);
-    m_pageImage->resize(width + 2 * margin, height + 2 * margin);
+    if (m_shown && !m_pages.empty())
+        ShowPageImage(*m_pageImage, m_pages[static_cast<std::size_t>(m_current)], m_zoom,
+                      devicePixelRatioF());
 }
 
 void TBookPreview::ZoomPageWidth() {
-    const double room = (m_scrollBox->viewport()->width() - 2) / (1 + 2 * kMargin);
-    if (FullWidth() > 0)
-        SetZoom(room * 100.0 / FullWidth());
+    if (m_pages.empty())
+        return;
+    if (const std::optional<double> zoom =
+            PageWidthZoom(*m_scrollBox, m_pages[static_cast<std::size_t>(m_current)]))
+        SetZoom(*zoom);
 }
 
 void TBookPreview::ZoomWholePage() {
     if (m_pages.empty())
         return;
-    const double fullHeight = std::round(m_pages[static_cast<std::size_t>(m_current)].PageHeight() *
-                                         PageRenderer::kScreenDpi);
-    if (FullWidth() <= 0 || fullHeight <= 0)
-        return;
-    const QSize room = m_scrollBox->viewport()->size() - QSize(2, 2);
-    const double byWidth = room.width() / (1 + 2 * kMargin) * 100.0 / FullWidth();
-    const double byHeight = room.height() / (fullHeight + 2 * kMargin * FullWidth()) * 100.0;
-    SetZoom(std::min(byWidth, byHeight));
+    if (const std::optional<double> zoom =
+            WholePageZoom(*m_scrollBox, m_pages[static_cast<std::size_t>(m_current)]))
+        SetZoom(*zoom);
 }
 
 std::vector<const PageRenderer*> TBookPreview::Order() const {

@@ -62,7 +62,6 @@ private:
     void BuildToolBar(QWidget* bar);
     void DrawPage();
     void ShowPlace();
-    double FullWidth() const;
     std::vector<const PageRenderer*> Order() const;
     PagePrinter& Printer();
     Prompter& Prompts();

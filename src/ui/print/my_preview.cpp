@@ -15,6 +15,7 @@
 #include "ui/print/do_meta.h"
 #include "ui/print/num_copies.h"
 #include "ui/print/page_printer.h"
+#include "ui/print/page_view.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -42,11 +43,6 @@ namespace {
 const QString kBusy = QStringLiteral("Previous print job has not yet finished.  Try again later.");
 const QString kNoPrinters = QStringLiteral("No printers are defined, aborting print job.");
 const QString kNotPrinted = QStringLiteral("The page could not be printed.");
-
-// The margin round the page in the scroll box, a share of the page's width.
-constexpr double kMargin = 0.025;
-// The most pixels the page image may have (128 MB of colour).
-constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
 
 // A tool bar picture: a word or sign on a sheet, drawn in code so it stays sharp.
 QIcon ToolText(const QString& text, const QColor& ink) {
@@ -100,31 +96,13 @@ TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
     layout->addWidget(toolBar);
     BuildToolBar(toolBar);
 
-    m_scrollBox = new QScrollArea(this);
-    m_scrollBox->setObjectName(QStringLiteral("pageScrollBox"));
-    m_scrollBox->setAlignment(Qt::AlignCenter);
-    m_scrollBox->setBackgroundRole(QPalette::Dark);
-    m_pageImage = new QLabel;
-    m_pageImage->setObjectName(QStringLiteral("pageImage"));
-    m_pageImage->setAlignment(Qt::AlignCenter);
-    m_pageImage->setBackgroundRole(QPalette::Dark);
-    m_scrollBox->setWidget(m_pageImage);
-    m_scrollBox->setFocusPolicy(Qt::StrongFocus);
+    m_scrollBox = NewPageScrollBox(this, m_pageImage);
     layout->addWidget(m_scrollBox, 1);
 
     BuildMenus();
 
-    // The window where it was last closed; a place kept from a larger screen is brought back
-    // so that the window can be reached.
-    const Settings& s = m_context.settings;
-    const int width = std::max(200, static_cast<int>(s.ReportViewingWindowWidth));
-    const int height = std::max(150, static_cast<int>(s.ReportViewingWindowHeight));
-    const QSize screen = m_context.screen;
-    resize(width, height);
-    move(std::clamp(static_cast<int>(s.ReportViewingWindowLeft), 100 - width,
-                    std::max(0, screen.width() - 100)),
-         std::clamp(static_cast<int>(s.ReportViewingWindowTop), 0,
-                    std::max(0, screen.height() - 100)));
+    // The window where it was last closed.
+    PlacePreviewWindow(*this, m_context);
     ShowZoomFields();
 }
 
@@ -314,20 +292,16 @@ void TMyPreview::showEvent(QShowEvent* event) {
 
 void TMyPreview::done(int result) {
     // However the window closes, its place and size are kept for the next preview.
-    Settings& s = m_context.settings;
-    s.ReportViewingWindowLeft = pos().x();
-    s.ReportViewingWindowTop = pos().y();
-    s.ReportViewingWindowWidth = width();
-    s.ReportViewingWindowHeight = height();
+    KeepPreviewWindowPlace(*this, m_context.settings);
     QDialog::done(result);
 }
 
 double TMyPreview::FullWidth() const {
-    return std::round(m_page.PageWidth() * PageRenderer::kScreenDpi);
+    return FullPageWidth(m_page);
 }
 
 int TMyPreview::PixelWidthAt(double zoom) const {
-    return std::max(1, static_cast<int>(std::lround(FullWidth() * zoom / 100.0)));
+    return PagePixelWidth(m_page, zoom);
 }
 
 void TMyPreview::SetZoom(double zoom) {
@@ -344,24 +318,8 @@ void TMyPreview::ShowZoomFields() {
 }
 
 void TMyPreview::DrawPage() {
-    if (!m_shown)
-        return;
-    // Drawn at the screen's own density, so the page stays sharp on high-density screens.
-    // A page of a damaged layout can be hundreds of inches wide: the image then gets fewer
-    // pixels than the screen has under it rather than more memory than the program can have.
-    const int width = PixelWidthAt(m_zoom);
-    const int height = m_page.PixelHeight(width);
-    int deviceWidth = static_cast<int>(std::lround(width * std::max(1.0, devicePixelRatioF())));
-    const double pixels = static_cast<double>(deviceWidth) * m_page.PixelHeight(deviceWidth);
-    if (pixels > kMaxImagePixels)
-        deviceWidth =
-            std::max(1, static_cast<int>(deviceWidth * std::sqrt(kMaxImagePixels / pixels)));
-    QImage image = m_page.RenderImage(deviceWidth);
-    image.setDevicePixelRatio(static_cast<double>(image.width()) / width);
-    m_pageImage->setPixmap(QPixmap::fromImage(image));
-    const int margin = static_cast<int>(std::lround(width * kMargin));
-    m_pageImage->setContentsMargins(margin, margin, margin, margin);
-    m_pageImage->resize(width + 2 * margin, height + 2 * margin);
+    if (m_shown)
+        ShowPageImage(*m_pageImage, m_page, m_zoom, devicePixelRatioF());
 }
 
 void TMyPreview::SBZoomInClick() {
@@ -373,21 +331,13 @@ void TMyPreview::SBZoomOutClick() {
 }
 
 void TMyPreview::DoZoomPageWidth() {
-    const double room = (m_scrollBox->viewport()->width() - 2) / (1 + 2 * kMargin);
-    if (FullWidth() > 0)
-        SetZoom(room * 100.0 / FullWidth());
+    if (const std::optional<double> zoom = PageWidthZoom(*m_scrollBox, m_page))
+        SetZoom(*zoom);
 }
 
 void TMyPreview::DoZoomWholePage() {
-    const double fullHeight = std::round(m_page.PageHeight() * PageRenderer::kScreenDpi);
-    if (FullWidth() <= 0 || fullHeight <= 0)
-        return;
-    // Two pixels kept free for rounding, so that no scroll bar comes up for them; the margins
-    // follow the page's width, above and below as beside it.
-    const QSize room = m_scrollBox->viewport()->size() - QSize(2, 2);
-    const double byWidth = room.width() / (1 + 2 * kMargin) * 100.0 / FullWidth();
-    const double byHeight = room.height() / (fullHeight + 2 * kMargin * FullWidth()) * 100.0;
-    SetZoom(std::min(byWidth, byHeight));
+    if (const std::optional<double> zoom = WholePageZoom(*m_scrollBox, m_page))
+        SetZoom(*zoom);
 }
 
 void TMyPreview::ZoomEditExit() {
