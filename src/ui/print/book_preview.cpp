@@ -33,30 +33,6 @@ const QString kBusy = QStringLiteral("Previous print job has not yet finished.  
 const QString kNoPrinters = QStringLiteral("No printers are defined, aborting print job.");
 const QString kNotPrinted = QStringLiteral("The book could not be printed.");
 
-// A tool bar picture: a sign on a sheet, drawn in code so it stays sharp.
-QIcon SignIcon(const QString& sign, const QColor& ink) {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(90, 90, 90), side / 24.0));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.84),
-                                side * 0.1, side * 0.1);
-        QFont font(QString::fromLatin1(kDesignFontFamily));
-        font.setBold(true);
-        font.setPixelSize(std::max(6, static_cast<int>(side * (sign.size() > 2 ? 0.3 : 0.55))));
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, sign);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 TBookPreview::TBookPreview(AppContext& context, std::vector<BookPage> pages, QString title,
@@ -117,36 +93,38 @@ void TBookPreview::BuildToolBar(QWidget* bar) {
     };
     const QColor blue(0, 0, 160);
     const QColor green(0, 110, 0);
-    m_firstButton = button("firstPageButton", QStringLiteral("First Page"),
-                           SignIcon(QStringLiteral("|\u25C0"), blue), [this] { FirstPage(); });
-    m_previousButton = button("previousPageButton", QStringLiteral("Previous Page"),
-                              SignIcon(QStringLiteral("\u25C0"), blue), [this] { PreviousPage(); });
+    m_firstButton =
+        button("firstPageButton", QStringLiteral("First Page"),
+               PreviewToolIcon(QStringLiteral("|\u25C0"), blue), [this] { FirstPage(); });
+    m_previousButton =
+        button("previousPageButton", QStringLiteral("Previous Page"),
+               PreviewToolIcon(QStringLiteral("\u25C0"), blue), [this] { PreviousPage(); });
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
     m_pageLabel->setAlignment(Qt::AlignCenter);
     m_pageLabel->setMinimumWidth(150);
     row->addWidget(m_pageLabel);
     m_nextButton = button("nextPageButton", QStringLiteral("Next Page"),
-                          SignIcon(QStringLiteral("\u25B6"), blue), [this] { NextPage(); });
+                          PreviewToolIcon(QStringLiteral("\u25B6"), blue), [this] { NextPage(); });
     m_lastButton = button("lastPageButton", QStringLiteral("Last Page"),
-                          SignIcon(QStringLiteral("\u25B6|"), blue), [this] { LastPage(); });
+                          PreviewToolIcon(QStringLiteral("\u25B6|"), blue), [this] { LastPage(); });
     row->addSpacing(12);
-    button("zoomInButton", QStringLiteral("Zoom In"), SignIcon(QStringLiteral("+"), blue),
+    button("zoomInButton", QStringLiteral("Zoom In"), PreviewToolIcon(QStringLiteral("+"), blue),
            [this] { ZoomIn(); });
-    button("zoomOutButton", QStringLiteral("Zoom Out"), SignIcon(QStringLiteral("\u2212"), blue),
-           [this] { ZoomOut(); });
+    button("zoomOutButton", QStringLiteral("Zoom Out"),
+           PreviewToolIcon(QStringLiteral("\u2212"), blue), [this] { ZoomOut(); });
     button("zoomPageWidthButton", QStringLiteral("Zoom Page Width"),
-           SignIcon(QStringLiteral("\u2194"), blue), [this] { ZoomPageWidth(); });
+           PreviewToolIcon(QStringLiteral("\u2194"), blue), [this] { ZoomPageWidth(); });
     button("zoomWholePageButton", QStringLiteral("Zoom Whole Page"),
-           SignIcon(QStringLiteral("\u2195"), blue), [this] { ZoomWholePage(); });
+           PreviewToolIcon(QStringLiteral("\u2195"), blue), [this] { ZoomWholePage(); });
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     m_zoomLabel->setMinimumWidth(56);
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(m_zoomLabel);
     row->addSpacing(12);
-    button("pdfButton", QStringLiteral("Save as PDF"), SignIcon(QStringLiteral("PDF"), green),
-           [this] { SavePdf(); });
+    button("pdfButton", QStringLiteral("Save as PDF"),
+           PreviewToolIcon(QStringLiteral("PDF"), green), [this] { SavePdf(); });
     button("printButton", QStringLiteral("Print All Pages"), ToolIcon(ToolPicture::PrintPuzzle),
            [this] { PrintAllPages(); });
     button("doneButton", QStringLiteral("Done"), ToolIcon(ToolPicture::Exit), [this] { reject(); });

@@ -44,30 +44,6 @@ const QString kBusy = QStringLiteral("Previous print job has not yet finished.  
 const QString kNoPrinters = QStringLiteral("No printers are defined, aborting print job.");
 const QString kNotPrinted = QStringLiteral("The page could not be printed.");
 
-// A tool bar picture: a word or sign on a sheet, drawn in code so it stays sharp.
-QIcon ToolText(const QString& text, const QColor& ink) {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(90, 90, 90), side / 24.0));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.84),
-                                side * 0.1, side * 0.1);
-        QFont font(QString::fromLatin1(kDesignFontFamily));
-        font.setBold(true);
-        font.setPixelSize(std::max(6, static_cast<int>(side * (text.size() > 2 ? 0.3 : 0.6))));
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, text);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 TMyPreview::TMyPreview(AppContext& context, PreviewJob job, QWidget* parent)
@@ -129,25 +105,25 @@ void TMyPreview::BuildToolBar(QToolBar* row) {
     };
     const QColor blue(0, 0, 160);
     const QColor green(0, 110, 0);
-    button("zoomInButton", QStringLiteral("Zoom In"), ToolText(QStringLiteral("+"), blue),
+    button("zoomInButton", QStringLiteral("Zoom In"), PreviewToolIcon(QStringLiteral("+"), blue),
            &TMyPreview::SBZoomInClick);
-    button("zoomOutButton", QStringLiteral("Zoom Out"), ToolText(QStringLiteral("\u2212"), blue),
-           &TMyPreview::SBZoomOutClick);
+    button("zoomOutButton", QStringLiteral("Zoom Out"),
+           PreviewToolIcon(QStringLiteral("\u2212"), blue), &TMyPreview::SBZoomOutClick);
     button("zoomPageWidthButton", QStringLiteral("Zoom Page Width"),
-           ToolText(QStringLiteral("\u2194"), blue), &TMyPreview::DoZoomPageWidth);
+           PreviewToolIcon(QStringLiteral("\u2194"), blue), &TMyPreview::DoZoomPageWidth);
     button("zoomWholePageButton", QStringLiteral("Zoom Whole Page"),
-           ToolText(QStringLiteral("\u2195"), blue), &TMyPreview::DoZoomWholePage);
+           PreviewToolIcon(QStringLiteral("\u2195"), blue), &TMyPreview::DoZoomWholePage);
     row->addSeparator();
     button("bitmapButton", QStringLiteral("Export As Bitmap"),
-           ToolText(QStringLiteral("BMP"), green), &TMyPreview::MenuBitmapClick);
+           PreviewToolIcon(QStringLiteral("BMP"), green), &TMyPreview::MenuBitmapClick);
     button("metafileButton", QStringLiteral("Export As Metafile"),
-           ToolText(QStringLiteral("WMF"), green), &TMyPreview::MenuWinMetaClick);
-    button("jpegButton", QStringLiteral("Export As JPEG"), ToolText(QStringLiteral("JPG"), green),
-           &TMyPreview::MenuJPegClick);
-    button("pdfButton", QStringLiteral("Export As PDF"), ToolText(QStringLiteral("PDF"), green),
-           &TMyPreview::MenuPdfClick);
+           PreviewToolIcon(QStringLiteral("WMF"), green), &TMyPreview::MenuWinMetaClick);
+    button("jpegButton", QStringLiteral("Export As JPEG"),
+           PreviewToolIcon(QStringLiteral("JPG"), green), &TMyPreview::MenuJPegClick);
+    button("pdfButton", QStringLiteral("Export As PDF"),
+           PreviewToolIcon(QStringLiteral("PDF"), green), &TMyPreview::MenuPdfClick);
     button("webPageButton", QStringLiteral("Create Web Page"),
-           ToolText(QStringLiteral("WEB"), green), &TMyPreview::MenuHTMLClick);
+           PreviewToolIcon(QStringLiteral("WEB"), green), &TMyPreview::MenuHTMLClick);
     row->addSeparator();
     button("printButton", QStringLiteral("Print Page"), ToolIcon(ToolPicture::PrintPuzzle),
            &TMyPreview::SBPrintClick);

@@ -3,9 +3,13 @@
 #include "core/settings.h"
 #include "qt/page_renderer.h"
 #include "ui/common/app_context.h"
+#include "ui/common/window_helpers.h"
 
+#include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 
@@ -84,6 +88,29 @@ std::optional<double> WholePageZoom(const QScrollArea& box, const PageRenderer& 
     const double byWidth = room.width() / (1 + 2 * kMargin) * 100.0 / fullWidth;
     const double byHeight = room.height() / (fullHeight + 2 * kMargin * fullWidth) * 100.0;
     return std::min(byWidth, byHeight);
+}
+
+QIcon PreviewToolIcon(const QString& text, const QColor& ink) {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(90, 90, 90), side / 24.0));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.84),
+                                side * 0.1, side * 0.1);
+        QFont font(QString::fromLatin1(kDesignFontFamily));
+        font.setBold(true);
+        font.setPixelSize(std::max(6, static_cast<int>(side * (text.size() > 2 ? 0.3 : 0.6))));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, text);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void PlacePreviewWindow(QWidget& window, const AppContext& context) {

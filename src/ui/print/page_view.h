@@ -2,8 +2,11 @@
 
 #include <optional>
 
+class QColor;
+class QIcon;
 class QLabel;
 class QScrollArea;
+class QString;
 class QWidget;
 
 namespace vorlane {
@@ -33,6 +36,10 @@ void ShowPageImage(QLabel& pageImage, const PageRenderer& page, double zoom,
 // without a size.
 std::optional<double> PageWidthZoom(const QScrollArea& box, const PageRenderer& page);
 std::optional<double> WholePageZoom(const QScrollArea& box, const PageRenderer& page);
+
+// A tool bar picture of the previews: a word or sign in ink on a sheet, drawn in code so it
+// stays sharp at every size.
+QIcon PreviewToolIcon(const QString& text, const QColor& ink);
 
 // Puts a preview window where the last one was closed, brought back within the screen.
 void PlacePreviewWindow(QWidget& window, const AppContext& context);
