@@ -613,19 +613,62 @@ private:
     }
 };
 
-// Slots hold the best four attempts; equal scores keep the earlier attempt higher.
-void Keep(CandidateSlots& slots, int score, const PuzzleRecord& puzzle, const PlacedFlags& flags) {
-    std::size_t at = 0;
-    while (at < slots.size() && score <= slots[at].Score)
-        ++at;
-    if (at == slots.size())
-        return;
-    for (std::size_t s = slots.size() - 1; s > at; --s)
-        slots[s] = slots[s - 1];
-    slots[at].Score = score;
-    slots[at].Puzzle = puzzle;
-    slots[at].Placed = flags;
+// The bytes an attempt can change in the working record: the grid sizes, both grids and the
+// word count, and the words, clues and cells of the first wordCount entries. Every other
+// byte of an attempt's record is the saved record's.
+void CopyAttemptBytes(PuzzleRecord& to, const PuzzleRecord& from, int wordCount) {
+    const auto copy = [&](std::size_t offset, std::size_t size) {
+        std::memcpy(to.Data() + offset, from.Data() + offset, size);
+    };
+    const auto entries = static_cast<std::size_t>(wordCount);
+    copy(PuzzleRecord::kGridWidthOffset,
+         PuzzleRecord::kWordsOffset - PuzzleRecord::kGridWidthOffset);
+    copy(PuzzleRecord::kWordsOffset, kWordBytes * entries);
+    copy(PuzzleRecord::kCluesOffset, kClueBytes * entries);
+    copy(PuzzleRecord::kStartCellsOffset, 2 * entries);
+    copy(PuzzleRecord::kEndCellsOffset, 2 * entries);
 }
+
+// The four slots of a run. A slot that already holds an attempt of this run differs from
+// the next attempt only where attempts write, so only those bytes are copied into it.
+class Keeper {
+public:
+    Keeper(CandidateSlots& slots, int wordCount) : m_slots(slots), m_wordCount(wordCount) {
+        for (CandidateSlot& slot : slots)
+            slot.Score = 0;
+    }
+
+    // Slots hold the best four attempts; equal scores keep the earlier attempt higher.
+    void Keep(int score, const PuzzleRecord& puzzle, const PlacedFlags& flags) {
+        std::size_t at = 0;
+        while (at < m_slots.size() && score <= m_slots[at].Score)
+            ++at;
+        if (at == m_slots.size())
+            return;
+        for (std::size_t s = m_slots.size() - 1; s > at; --s) {
+            CopyPuzzle(s, m_slots[s - 1].Puzzle, m_ofThisRun[s - 1]);
+            m_slots[s].Score = m_slots[s - 1].Score;
+            m_slots[s].Placed = m_slots[s - 1].Placed;
+        }
+        CopyPuzzle(at, puzzle, true);
+        m_slots[at].Score = score;
+        m_slots[at].Placed = flags;
+    }
+
+private:
+    void CopyPuzzle(std::size_t s, const PuzzleRecord& from, bool fromThisRun) {
+        if (fromThisRun && m_ofThisRun[s]) {
+            CopyAttemptBytes(m_slots[s].Puzzle, from, m_wordCount);
+        } else {
+            m_slots[s].Puzzle = from;
+            m_ofThisRun[s] = fromThisRun;
+        }
+    }
+
+    CandidateSlots& m_slots;
+    const int m_wordCount;
+    std::array<bool, 4> m_ofThisRun{};
+};
 
 } // namespace
 
@@ -638,8 +681,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
     const int attempts = std::clamp(options.Attempts, 1, 999);
     const bool reports = attempts >= 2 && progress != nullptr;
     const int wordCount = builder->Saved().UsedWordCount();
-    for (CandidateSlot& slot : slots)
-        slot.Score = 0;
+    Keeper keeper(slots, wordCount);
 
     int attempt = 0;
     int rejectedInARow = 0;
@@ -659,7 +701,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
             }
         } else {
             rejectedInARow = 0;
-            Keep(slots, builder->Placed(), working, builder->Flags());
+            keeper.Keep(builder->Placed(), working, builder->Flags());
         }
         // Four complete grids cannot be bettered.
         if (slots.back().Score == wordCount)

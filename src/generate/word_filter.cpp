@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -115,6 +116,103 @@ struct LineKind {
 constexpr std::array<LineKind, 4> kKinds{
     {{0, 1, 1}, {1, 0, kSide}, {1, 1, kSide + 1}, {1, -1, kSide - 1}}};
 
+// The lines on which the matcher reaches a state where a word ends, by kind.
+struct LineHits {
+    std::bitset<kSide + 1> Rows;         // by row
+    std::bitset<kSide + 1> Columns;      // by column
+    std::bitset<2 * kSide> DownRight;    // by column - row + height
+    std::bitset<2 * kSide + 1> DownLeft; // by row + column
+};
+
+// Runs the matcher along all lines of a kind side by side. The letters are first turned
+// into the matcher's byte classes on a grid padded with class 0 at both sides, which sends
+// every state back to the start as a hole does, so that the diagonals can all be read row
+// by row: a diagonal's cells before and after the grid only reset a matcher that is at the
+// start anyway.
+LineHits LinesWithWordEnds(const PuzzleRecord& puzzle, const LineMatcher& m) {
+    LineHits hits;
+    const unsigned char* word = puzzle.Data() + PuzzleRecord::kWordGridOffset - 1;
+    const unsigned char* fill = puzzle.Data() + PuzzleRecord::kFillGridOffset - 1;
+    const int width = puzzle.UsedWidth();
+    const int height = puzzle.UsedHeight();
+    if (width <= 0 || height <= 0)
+        return hits;
+    const int classes = m.Classes;
+    const std::int32_t* next = m.Next.data();
+    const std::uint8_t* ends = m.HasOutput.data();
+
+    // Row r, column c is at classOf[r][c + height]; columns 1 - height .. width + height.
+    constexpr int kPadded = 3 * kSide + 2;
+    std::array<std::array<std::uint16_t, kPadded>, kSide + 1> classOf;
+    const int span = width + 2 * height + 1;
+    for (int r = 1; r <= height; ++r) {
+        std::uint16_t* row = classOf[static_cast<std::size_t>(r)].data();
+        std::fill(row, row + span, std::uint16_t{0});
+        const int first = PuzzleRecord::CellIndex(r, 1);
+        for (int c = 0; c < width; ++c) {
+            const unsigned char held = word[first + c];
+            row[c + 1 + height] = held == 0 ? 0 : m.ByteClass[held == ' ' ? fill[first + c] : held];
+        }
+    }
+
+    std::array<std::int32_t, 2 * kSide + 1> state;
+    std::array<std::uint8_t, 2 * kSide + 1> ended;
+    // Rows: one lane per row, column by column.
+    state.fill(0);
+    ended.fill(0);
+    for (int c = 1; c <= width; ++c)
+        for (int r = 1; r <= height; ++r) {
+            std::int32_t& s = state[static_cast<std::size_t>(r)];
+            s = next[static_cast<std::size_t>(s) * classes +
+                     classOf[static_cast<std::size_t>(r)][static_cast<std::size_t>(c + height)]];
+            ended[static_cast<std::size_t>(r)] |= ends[s];
+        }
+    for (int r = 1; r <= height; ++r)
+        hits.Rows[static_cast<std::size_t>(r)] = ended[static_cast<std::size_t>(r)] != 0;
+    // Columns: one lane per column, row by row.
+    state.fill(0);
+    ended.fill(0);
+    for (int r = 1; r <= height; ++r) {
+        const std::uint16_t* row = classOf[static_cast<std::size_t>(r)].data() + height;
+        for (int c = 1; c <= width; ++c) {
+            std::int32_t& s = state[static_cast<std::size_t>(c)];
+            s = next[static_cast<std::size_t>(s) * classes + row[c]];
+            ended[static_cast<std::size_t>(c)] |= ends[s];
+        }
+    }
+    for (int c = 1; c <= width; ++c)
+        hits.Columns[static_cast<std::size_t>(c)] = ended[static_cast<std::size_t>(c)] != 0;
+    // Down-right: lane i = c - r + height (1 .. width + height - 1) holds cells (r, r + i -
+    // height), row by row.
+    const int diagonals = width + height - 1;
+    state.fill(0);
+    ended.fill(0);
+    for (int r = 1; r <= height; ++r) {
+        const std::uint16_t* row = classOf[static_cast<std::size_t>(r)].data() + r;
+        for (int i = 1; i <= diagonals; ++i) {
+            std::int32_t& s = state[static_cast<std::size_t>(i)];
+            s = next[static_cast<std::size_t>(s) * classes + row[i]];
+            ended[static_cast<std::size_t>(i)] |= ends[s];
+        }
+    }
+    for (int i = 1; i <= diagonals; ++i)
+        hits.DownRight[static_cast<std::size_t>(i)] = ended[static_cast<std::size_t>(i)] != 0;
+    // Down-left: lane j = r + c (2 .. width + height) holds cells (r, j - r), row by row.
+    state.fill(0);
+    ended.fill(0);
+    for (int r = 1; r <= height; ++r) {
+        const std::uint16_t* row = classOf[static_cast<std::size_t>(r)].data() + height - r;
+        for (int j = 2; j <= width + height; ++j) {
+            std::int32_t& s = state[static_cast<std::size_t>(j)];
+            s = next[static_cast<std::size_t>(s) * classes + row[j]];
+            ended[static_cast<std::size_t>(j)] |= ends[s];
+        }
+    }
+    for (int j = 2; j <= width + height; ++j)
+        hits.DownLeft[static_cast<std::size_t>(j)] = ended[static_cast<std::size_t>(j)] != 0;
+    return hits;
+}
+
 // Runs the matcher along every line of the grid. For each word occurrence it asks
 // counts(kind, firstCell, length, throughFreeCell), firstCell being the occurrence's cell
 // with the lowest index; the first occurrence that counts ends the scan with true.
@@ -157,23 +255,35 @@ bool ScanLines(const PuzzleRecord& puzzle, const LineMatcher& m, Counts&& counts
         return false;
     };
 
+    // First every line at once, all lines of a kind side by side so that their matchers
+    // run in parallel: a line on which the matcher never reaches a word's end holds no
+    // occurrence. Only the others are read again, one by one, to look at their occurrences.
+    const LineHits hits = LinesWithWordEnds(puzzle, m);
     for (int r = 1; r <= height; ++r)
-        if (scanLine(0, PuzzleRecord::CellIndex(r, 1), width))
+        if (hits.Rows.test(static_cast<std::size_t>(r)) &&
+            scanLine(0, PuzzleRecord::CellIndex(r, 1), width))
             return true;
     for (int c = 1; c <= width; ++c)
-        if (scanLine(1, PuzzleRecord::CellIndex(1, c), height))
+        if (hits.Columns.test(static_cast<std::size_t>(c)) &&
+            scanLine(1, PuzzleRecord::CellIndex(1, c), height))
             return true;
+    // Down-right lines by column minus row (offset by height), down-left ones by row plus
+    // column.
     for (int c = 1; c <= width; ++c)
-        if (scanLine(2, PuzzleRecord::CellIndex(1, c), std::min(height, width - c + 1)))
+        if (hits.DownRight.test(static_cast<std::size_t>(c - 1 + height)) &&
+            scanLine(2, PuzzleRecord::CellIndex(1, c), std::min(height, width - c + 1)))
             return true;
     for (int r = 2; r <= height; ++r)
-        if (scanLine(2, PuzzleRecord::CellIndex(r, 1), std::min(height - r + 1, width)))
+        if (hits.DownRight.test(static_cast<std::size_t>(1 - r + height)) &&
+            scanLine(2, PuzzleRecord::CellIndex(r, 1), std::min(height - r + 1, width)))
             return true;
     for (int c = 1; c <= width; ++c)
-        if (scanLine(3, PuzzleRecord::CellIndex(1, c), std::min(height, c)))
+        if (hits.DownLeft.test(static_cast<std::size_t>(1 + c)) &&
+            scanLine(3, PuzzleRecord::CellIndex(1, c), std::min(height, c)))
             return true;
     for (int r = 2; r <= height; ++r)
-        if (scanLine(3, PuzzleRecord::CellIndex(r, width), std::min(height - r + 1, width)))
+        if (hits.DownLeft.test(static_cast<std::size_t>(r + width)) &&
+            scanLine(3, PuzzleRecord::CellIndex(r, width), std::min(height - r + 1, width)))
             return true;
     return false;
 }
