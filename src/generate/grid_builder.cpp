@@ -722,7 +722,8 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
                         : outcome.RejectedArrangements > 0 ? EmptyRunCause::FilterRefused
                                                            : EmptyRunCause::NothingFitted;
     }
-    working = builder->Saved();
+    // Only the bytes the attempts wrote differ from the record as it came in.
+    CopyAttemptBytes(working, builder->Saved(), wordCount);
     return outcome;
 }
 
