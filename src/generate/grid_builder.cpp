@@ -63,6 +63,25 @@ Mask ColumnMask(Range columns) {
     return ((Mask{1} << width) - 1) << (columns.Lo - 1);
 }
 
+// The bytes an attempt can change in the working record: the grid sizes, both grids and the
+// word count, and the words, clues and cells of the first wordCount entries. Every other
+// byte of an attempt's record is the saved record's.
+void CopyAttemptBytes(unsigned char* to, const unsigned char* from, int wordCount) {
+    const auto copy = [&](std::size_t offset, std::size_t size) {
+        std::memcpy(to + offset, from + offset, size);
+    };
+    const auto entries = static_cast<std::size_t>(wordCount);
+    copy(PuzzleRecord::kGridWidthOffset,
+         PuzzleRecord::kWordsOffset - PuzzleRecord::kGridWidthOffset);
+    copy(PuzzleRecord::kWordsOffset, kWordBytes * entries);
+    copy(PuzzleRecord::kCluesOffset, kClueBytes * entries);
+    copy(PuzzleRecord::kStartCellsOffset, 2 * entries);
+    copy(PuzzleRecord::kEndCellsOffset, 2 * entries);
+}
+void CopyAttemptBytes(PuzzleRecord& to, const PuzzleRecord& from, int wordCount) {
+    CopyAttemptBytes(to.Data(), from.Data(), wordCount);
+}
+
 // Direction numbers 1..8 run clockwise from Up; the random start direction counts them.
 struct Direction {
     int RowStep;
@@ -116,10 +135,14 @@ class Builder {
 public:
     Builder(PuzzleRecord& working, const ShapeRecord& shape, const CreateOptions& options,
             RandomSource& random)
-        : m_working(working), m_saved(working), m_shape(shape), m_options(options),
+        : m_working(working), m_wordCount(working.UsedWordCount()),
+          m_saved(new unsigned char[PuzzleRecord::kSize]), m_shape(shape), m_options(options),
           m_random(random) {
-        m_width = std::min(m_saved.UsedWidth(), kMaxGridSide);
-        m_height = std::min(m_saved.UsedHeight(), kMaxGridSide);
+        // Only the bytes that attempts write need keeping: the rest of the working record
+        // never changes.
+        CopyAttemptBytes(m_saved.get(), working.Data(), m_wordCount);
+        m_width = std::min(working.UsedWidth(), kMaxGridSide);
+        m_height = std::min(working.UsedHeight(), kMaxGridSide);
         m_firstRequirement = std::clamp(options.Integration, 0, 6) - 2;
         for (int d = 1; d <= 8; ++d)
             m_on[d] = DirectionOn(options.Directions, d);
@@ -127,7 +150,9 @@ public:
         PrepareGrids();
     }
 
-    const PuzzleRecord& Saved() const { return m_saved; }
+    int WordCount() const { return m_wordCount; }
+    // Puts back the bytes the attempts wrote, leaving the working record as it came in.
+    void Restore() { CopyAttemptBytes(m_working.Data(), m_saved.get(), m_wordCount); }
     const PlacedFlags& Flags() const { return m_flags; }
     int Placed() const { return m_placedCount; }
 
@@ -145,8 +170,8 @@ public:
         }
         m_usedLetters.clear();
         for (int w = 1; w <= m_count; ++w) {
-            m_start[w] = bytes::GetI16(m_saved.Data() + PuzzleRecord::StartCellOffset(w));
-            m_end[w] = bytes::GetI16(m_saved.Data() + PuzzleRecord::EndCellOffset(w));
+            m_start[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::StartCellOffset(w));
+            m_end[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::EndCellOffset(w));
             m_placed[w] = false;
         }
 
@@ -160,7 +185,9 @@ public:
 
 private:
     PuzzleRecord& m_working;
-    const PuzzleRecord m_saved;
+    const int m_wordCount; // the word count N0 the record came with
+    // The working record's bytes as they came in, where attempts write them.
+    const std::unique_ptr<unsigned char[]> m_saved;
     const ShapeRecord& m_shape;
     const CreateOptions& m_options;
     RandomSource& m_random;
@@ -195,23 +222,22 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
 
-    static int StoredLength(const PuzzleRecord& p, int entry) {
-        return std::min<int>(p.Data()[PuzzleRecord::WordOffset(entry)], kMaxLetters);
+    int StoredLength(int entry) const {
+        return std::min<int>(m_saved[PuzzleRecord::WordOffset(entry)], kMaxLetters);
     }
 
     void PrepareWords() {
-        const int n0 = m_saved.UsedWordCount();
+        const int n0 = m_wordCount;
         std::vector<int> order;
         for (int e = 1; e <= n0; ++e)
             order.push_back(e);
         // Longer words come first; equal lengths keep their order.
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return StoredLength(m_saved, a) > StoredLength(m_saved, b);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [this](int a, int b) { return StoredLength(a) > StoredLength(b); });
         for (int w = 1; w <= n0; ++w) {
             m_source[w] = order[static_cast<std::size_t>(w - 1)];
             m_written[w] = w;
-            if (StoredLength(m_saved, m_source[w]) != 0)
+            if (StoredLength(m_source[w]) != 0)
                 m_count = w;
         }
         // The empty entries stay behind the others in every attempt.
@@ -222,7 +248,8 @@ private:
         ids.fill(-1);
         std::vector<std::string> stored(static_cast<std::size_t>(m_count) + 1);
         for (int w = 1; w <= m_count; ++w) {
-            stored[static_cast<std::size_t>(w)] = m_saved.Word(m_source[w]);
+            stored[static_cast<std::size_t>(w)] = bytes::GetShortString(
+                m_saved.get() + PuzzleRecord::WordOffset(m_source[w]), PuzzleRecord::kWordCapacity);
             PreparedWord& word = m_words[w];
             for (char c : stored[static_cast<std::size_t>(w)]) {
                 if (c == ' ')
@@ -264,9 +291,9 @@ private:
 
     void CopyEntry(int entry, int source) {
         std::memcpy(m_working.Data() + PuzzleRecord::WordOffset(entry),
-                    m_saved.Data() + PuzzleRecord::WordOffset(source), kWordBytes);
+                    m_saved.get() + PuzzleRecord::WordOffset(source), kWordBytes);
         std::memcpy(m_working.Data() + PuzzleRecord::ClueOffset(entry),
-                    m_saved.Data() + PuzzleRecord::ClueOffset(source), kClueBytes);
+                    m_saved.get() + PuzzleRecord::ClueOffset(source), kClueBytes);
         m_written[entry] = source;
     }
 
@@ -613,19 +640,46 @@ private:
     }
 };
 
-// Slots hold the best four attempts; equal scores keep the earlier attempt higher.
-void Keep(CandidateSlots& slots, int score, const PuzzleRecord& puzzle, const PlacedFlags& flags) {
-    std::size_t at = 0;
-    while (at < slots.size() && score <= slots[at].Score)
-        ++at;
-    if (at == slots.size())
-        return;
-    for (std::size_t s = slots.size() - 1; s > at; --s)
-        slots[s] = slots[s - 1];
-    slots[at].Score = score;
-    slots[at].Puzzle = puzzle;
-    slots[at].Placed = flags;
-}
+// The four slots of a run. A slot that already holds an attempt of this run differs from
+// the next attempt only where attempts write, so only those bytes are copied into it.
+class Keeper {
+public:
+    Keeper(CandidateSlots& slots, int wordCount) : m_slots(slots), m_wordCount(wordCount) {
+        for (CandidateSlot& slot : slots)
+            slot.Score = 0;
+    }
+
+    // Slots hold the best four attempts; equal scores keep the earlier attempt higher.
+    void Keep(int score, const PuzzleRecord& puzzle, const PlacedFlags& flags) {
+        std::size_t at = 0;
+        while (at < m_slots.size() && score <= m_slots[at].Score)
+            ++at;
+        if (at == m_slots.size())
+            return;
+        for (std::size_t s = m_slots.size() - 1; s > at; --s) {
+            CopyPuzzle(s, m_slots[s - 1].Puzzle, m_ofThisRun[s - 1]);
+            m_slots[s].Score = m_slots[s - 1].Score;
+            m_slots[s].Placed = m_slots[s - 1].Placed;
+        }
+        CopyPuzzle(at, puzzle, true);
+        m_slots[at].Score = score;
+        m_slots[at].Placed = flags;
+    }
+
+private:
+    void CopyPuzzle(std::size_t s, const PuzzleRecord& from, bool fromThisRun) {
+        if (fromThisRun && m_ofThisRun[s]) {
+            CopyAttemptBytes(m_slots[s].Puzzle, from, m_wordCount);
+        } else {
+            m_slots[s].Puzzle = from;
+            m_ofThisRun[s] = fromThisRun;
+        }
+    }
+
+    CandidateSlots& m_slots;
+    const int m_wordCount;
+    std::array<bool, 4> m_ofThisRun{};
+};
 
 } // namespace
 
@@ -637,9 +691,8 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
     auto builder = std::make_unique<Builder>(working, shape, options, random);
     const int attempts = std::clamp(options.Attempts, 1, 999);
     const bool reports = attempts >= 2 && progress != nullptr;
-    const int wordCount = builder->Saved().UsedWordCount();
-    for (CandidateSlot& slot : slots)
-        slot.Score = 0;
+    const int wordCount = builder->WordCount();
+    Keeper keeper(slots, wordCount);
 
     int attempt = 0;
     int rejectedInARow = 0;
@@ -659,7 +712,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
             }
         } else {
             rejectedInARow = 0;
-            Keep(slots, builder->Placed(), working, builder->Flags());
+            keeper.Keep(builder->Placed(), working, builder->Flags());
         }
         // Four complete grids cannot be bettered.
         if (slots.back().Score == wordCount)
@@ -680,7 +733,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
                         : outcome.RejectedArrangements > 0 ? EmptyRunCause::FilterRefused
                                                            : EmptyRunCause::NothingFitted;
     }
-    working = builder->Saved();
+    builder->Restore();
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -115,6 +116,90 @@ struct LineKind {
 constexpr std::array<LineKind, 4> kKinds{
     {{0, 1, 1}, {1, 0, kSide}, {1, 1, kSide + 1}, {1, -1, kSide - 1}}};
 
+// The grid's cells as the matcher's byte classes, for running the matcher along all lines
+// of a kind side by side. The grid is padded with class 0 at both sides, which sends every
+// state back to the start as a hole does, so that the diagonals can all be read row by row:
+// a diagonal's cells before and after the grid only reset a matcher that is at the start
+// anyway.
+class LineClasses {
+public:
+    // Lines of a kind, by lane: rows by row, columns by column, down-right lines by column -
+    // row + height, down-left lines by row + column.
+    using Lanes = std::bitset<2 * kSide + 1>;
+
+    LineClasses(const PuzzleRecord& puzzle, const LineMatcher& m)
+        : m_width(puzzle.UsedWidth()), m_height(puzzle.UsedHeight()), m_classes(m.Classes),
+          m_next(m.Next.data()), m_ends(m.HasOutput.data()) {
+        const unsigned char* word = puzzle.Data() + PuzzleRecord::kWordGridOffset - 1;
+        const unsigned char* fill = puzzle.Data() + PuzzleRecord::kFillGridOffset - 1;
+        const int span = m_width + 2 * m_height + 1;
+        for (int r = 1; r <= m_height; ++r) {
+            std::uint16_t* row = m_classOf[static_cast<std::size_t>(r)].data();
+            std::fill(row, row + span, std::uint16_t{0});
+            const int first = PuzzleRecord::CellIndex(r, 1);
+            for (int c = 0; c < m_width; ++c) {
+                const unsigned char held = word[first + c];
+                row[c + 1 + m_height] =
+                    held == 0 ? 0 : m.ByteClass[held == ' ' ? fill[first + c] : held];
+            }
+        }
+    }
+
+    // The lines of the kind on which the matcher reaches a state where a word ends.
+    Lanes WordEnds(int kind) const {
+        m_state.fill(0);
+        m_ended.fill(0);
+        switch (kind) {
+        case 0: // one lane per row, column by column
+            for (int c = 1; c <= m_width; ++c)
+                for (int r = 1; r <= m_height; ++r)
+                    Step(r, At(r, c + m_height));
+            return Ended(1, m_height);
+        case 1: // one lane per column, row by row
+            for (int r = 1; r <= m_height; ++r)
+                for (int c = 1; c <= m_width; ++c)
+                    Step(c, At(r, c + m_height));
+            return Ended(1, m_width);
+        case 2: // lane i holds the cells (r, r + i - height), row by row
+            for (int r = 1; r <= m_height; ++r)
+                for (int i = 1; i < m_width + m_height; ++i)
+                    Step(i, At(r, r + i));
+            return Ended(1, m_width + m_height - 1);
+        default: // lane j holds the cells (r, j - r), row by row
+            for (int r = 1; r <= m_height; ++r)
+                for (int j = 2; j <= m_width + m_height; ++j)
+                    Step(j, At(r, j - r + m_height));
+            return Ended(2, m_width + m_height);
+        }
+    }
+
+private:
+    std::uint16_t At(int r, int paddedColumn) const {
+        return m_classOf[static_cast<std::size_t>(r)][static_cast<std::size_t>(paddedColumn)];
+    }
+    void Step(int lane, std::uint16_t cls) const {
+        std::int32_t& s = m_state[static_cast<std::size_t>(lane)];
+        s = m_next[static_cast<std::size_t>(s) * m_classes + cls];
+        m_ended[static_cast<std::size_t>(lane)] |= m_ends[s];
+    }
+    Lanes Ended(int first, int last) const {
+        Lanes lanes;
+        for (int lane = first; lane <= last; ++lane)
+            lanes[static_cast<std::size_t>(lane)] = m_ended[static_cast<std::size_t>(lane)] != 0;
+        return lanes;
+    }
+
+    const int m_width;
+    const int m_height;
+    const int m_classes;
+    const std::int32_t* m_next;
+    const std::uint8_t* m_ends;
+    // Row r, column c is at m_classOf[r][c + height]; columns 1 - height .. width + height.
+    std::array<std::array<std::uint16_t, 3 * kSide + 2>, kSide + 1> m_classOf;
+    mutable std::array<std::int32_t, 2 * kSide + 1> m_state;
+    mutable std::array<std::uint8_t, 2 * kSide + 1> m_ended;
+};
+
 // Runs the matcher along every line of the grid. For each word occurrence it asks
 // counts(kind, firstCell, length, throughFreeCell), firstCell being the occurrence's cell
 // with the lowest index; the first occurrence that counts ends the scan with true.
@@ -157,23 +242,36 @@ bool ScanLines(const PuzzleRecord& puzzle, const LineMatcher& m, Counts&& counts
         return false;
     };
 
+    // First all lines of a kind at once, side by side so that their matchers run in
+    // parallel: a line on which the matcher never reaches a word's end holds no occurrence.
+    // Only the others are read again, one by one, to look at their occurrences; a kind is
+    // done before the next is looked at, so that a hit ends the search early.
+    const LineClasses lines(puzzle, m);
+    auto at = [](int lane) { return static_cast<std::size_t>(lane); };
+    LineClasses::Lanes ends = lines.WordEnds(0);
     for (int r = 1; r <= height; ++r)
-        if (scanLine(0, PuzzleRecord::CellIndex(r, 1), width))
+        if (ends[at(r)] && scanLine(0, PuzzleRecord::CellIndex(r, 1), width))
             return true;
+    ends = lines.WordEnds(1);
     for (int c = 1; c <= width; ++c)
-        if (scanLine(1, PuzzleRecord::CellIndex(1, c), height))
+        if (ends[at(c)] && scanLine(1, PuzzleRecord::CellIndex(1, c), height))
             return true;
+    ends = lines.WordEnds(2);
     for (int c = 1; c <= width; ++c)
-        if (scanLine(2, PuzzleRecord::CellIndex(1, c), std::min(height, width - c + 1)))
+        if (ends[at(c - 1 + height)] &&
+            scanLine(2, PuzzleRecord::CellIndex(1, c), std::min(height, width - c + 1)))
             return true;
     for (int r = 2; r <= height; ++r)
-        if (scanLine(2, PuzzleRecord::CellIndex(r, 1), std::min(height - r + 1, width)))
+        if (ends[at(1 - r + height)] &&
+            scanLine(2, PuzzleRecord::CellIndex(r, 1), std::min(height - r + 1, width)))
             return true;
+    ends = lines.WordEnds(3);
     for (int c = 1; c <= width; ++c)
-        if (scanLine(3, PuzzleRecord::CellIndex(1, c), std::min(height, c)))
+        if (ends[at(1 + c)] && scanLine(3, PuzzleRecord::CellIndex(1, c), std::min(height, c)))
             return true;
     for (int r = 2; r <= height; ++r)
-        if (scanLine(3, PuzzleRecord::CellIndex(r, width), std::min(height - r + 1, width)))
+        if (ends[at(r + width)] &&
+            scanLine(3, PuzzleRecord::CellIndex(r, width), std::min(height - r + 1, width)))
             return true;
     return false;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -181,6 +182,19 @@ struct Case {
     OffensiveWordList Filter;
 };
 
+// Everyday words, some of which hold a listed offensive word inside them, so that dense
+// grids turn up occurrences inside placed words as well as across them.
+const std::vector<std::string> kRealWords{
+    "PASSPORT",  "CLASSROOM", "RACCOON", "COCOON",    "PEACOCK",     "SCRAPBOOK", "GRAPEFRUIT",
+    "DRAPERY",   "BASEMENT",  "ARSENAL", "ANALYSIS",  "BUTTONS",     "THORNY",    "TRAMPOLINE",
+    "SPICE",     "SPADES",    "PRICKLY", "FAIRYTALE", "HONEYSUCKLE", "APPLE",     "BANANA",
+    "CHERRY",    "LEMON",     "MANGO",   "ORANGE",    "PEACH",       "PLUM",      "TIGER",
+    "ZEBRA",     "OTTER",     "SNAKE",   "EAGLE",     "HORSE",       "MOUSE",     "SHEEP",
+    "ice cream", "Hot Dog",   "caf\xE9", "\xE9t\xE9", "ROCKET",      "PLANET",    "COMET",
+    "STAR",      "MOON",      "SUN",     "SEA",       "ANT",         "OX",        "A",
+    "ASS",       "TITS",      "TRAMP",   "SASS",      "CRAPE",       "DICKENS",   "CUSHION",
+};
+
 Case RandomCase(std::uint32_t number) {
     std::mt19937 g(number);
     auto pick = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
@@ -225,13 +239,30 @@ Case RandomCase(std::uint32_t number) {
             alphabet += static_cast<char>(b);
         alphabet += "  XYZ\xF7\xFF";
     }
-    const int count = pick(0, 9) == 0 ? pick(0, 330) : pick(0, 30);
+    // Every fourth case lays real words, many of them, on grids of 12..30.
+    const bool realWords = number % 4 == 0;
+    if (realWords && width < 12) {
+        width = pick(12, 30);
+        height = pick(12, 30);
+        c.Working.SetGridWidth(static_cast<std::int16_t>(width));
+        c.Working.SetGridHeight(static_cast<std::int16_t>(height));
+        c.Shape = ShapeRecord::Blank("Case", width, height);
+        if (shapeKind == 2)
+            for (int i = pick(0, 20); i > 0; --i)
+                c.Shape.SetCell(pick(1, height), pick(1, width), false);
+    }
+    const int count = realWords         ? pick(10, pick(0, 3) == 0 ? 330 : 80)
+                      : pick(0, 9) == 0 ? pick(0, 330)
+                                        : pick(0, 30);
     const int longest = pick(0, 2) == 0 ? 30 : pick(1, 8);
     std::vector<std::string> words;
     for (int e = 1; e <= count; ++e) {
         std::string word;
         const int kind = pick(0, 19);
-        if (kind == 0 && !words.empty()) {
+        if (realWords && kind > 2) {
+            word = kRealWords[static_cast<std::size_t>(
+                pick(0, static_cast<int>(kRealWords.size()) - 1))];
+        } else if (kind == 0 && !words.empty()) {
             word = words[static_cast<std::size_t>(pick(0, static_cast<int>(words.size()) - 1))];
         } else if (kind == 1) {
             word = ""; // an empty row
@@ -257,7 +288,7 @@ Case RandomCase(std::uint32_t number) {
                       &d.Down, &d.DownLeft, &d.Left,  &d.UpLeft};
     for (bool* flag : flags)
         *flag = pick(1, 8) <= on;
-    c.Options.Integration = pick(0, 6);
+    c.Options.Integration = static_cast<int>(number % 7); // every level in every 7 cases
     c.Options.Attempts = pick(1, 8);
     c.Options.Shrink = pick(0, 1) == 1;
     // Offensive words that some grids hold and others do not.
@@ -272,9 +303,18 @@ Case RandomCase(std::uint32_t number) {
     return c;
 }
 
+// The number of random runs the agreement test makes: VORLANE_AGREEMENT_RUNS when set
+// (10000 or more for a thorough check), else enough for a quick test.
+std::uint32_t AgreementRuns() {
+    if (const char* runs = std::getenv("VORLANE_AGREEMENT_RUNS"))
+        return static_cast<std::uint32_t>(std::max(1L, std::strtol(runs, nullptr, 10)));
+    return 400;
+}
+
 TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
-    int kept = 0, rejected = 0;
-    for (std::uint32_t number = 1; number <= 1000; ++number) {
+    int kept = 0, rejected = 0, insideWords = 0;
+    const std::uint32_t runs = AgreementRuns();
+    for (std::uint32_t number = 1; number <= runs; ++number) {
         SCOPED_TRACE("case " + std::to_string(number));
         Case c = RandomCase(number);
         const PuzzleRecord input = c.Working;
@@ -305,6 +345,7 @@ TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
             if (mine.Score > 0) {
                 ++kept;
                 ExpectCandidate(mine, input, c.Shape, c.Options.Shrink);
+                insideWords += c.Filter.Search().FindOutsidePlacedWords(mine.Puzzle, {}) ? 1 : 0;
             }
         }
         ASSERT_TRUE(c.Working == input);
@@ -314,9 +355,11 @@ TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
         for (std::size_t i = 1; i < run.Started.size(); ++i)
             rejected += run.Started[i] <= run.Started[i - 1] ? 1 : 0;
     }
-    // The cases reach kept candidates and rejected attempts alike.
-    EXPECT_GT(kept, 1000);
-    EXPECT_GT(rejected, 10);
+    // The cases reach kept candidates and rejected attempts alike, and kept grids in which
+    // a listed word lies inside a placed word.
+    EXPECT_GT(kept, static_cast<int>(runs));
+    EXPECT_GT(rejected, static_cast<int>(runs / 100));
+    EXPECT_GT(insideWords, static_cast<int>(runs / 100));
 }
 
 // The cells of each placed word of words (all different), in the order the builder lays

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,90 @@ TEST(GridWordSearch, FindThroughFreeCellNeedsAFreeCellInTheOccurrence) {
     Put(p, 5, 5, 1, 1, "DO", true);
     Put(p, 7, 7, 0, 1, "G");
     EXPECT_TRUE(search.FindThroughFreeCell(p));
+}
+
+// Every cell, every direction, every word, one by one: what the search must find.
+struct PlainFinding {
+    bool Any = false;             // some occurrence
+    bool ThroughFreeCell = false; // some occurrence through a free cell
+};
+
+PlainFinding PlainSearch(const PuzzleRecord& p, const std::vector<std::string>& words) {
+    PlainFinding found;
+    const int width = p.UsedWidth(), height = p.UsedHeight();
+    for (int row = 1; row <= height; ++row)
+        for (int column = 1; column <= width; ++column)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (dr == 0 && dc == 0)
+                        continue;
+                    for (const std::string& word : words) {
+                        if (word.empty())
+                            continue;
+                        bool matches = true, free = false;
+                        for (std::size_t k = 0; k < word.size() && matches; ++k) {
+                            const int r = row + dr * static_cast<int>(k);
+                            const int c = column + dc * static_cast<int>(k);
+                            if (r < 1 || r > height || c < 1 || c > width) {
+                                matches = false;
+                                break;
+                            }
+                            const int cell = PuzzleRecord::CellIndex(r, c);
+                            unsigned char held = p.WordGridCell(cell);
+                            if (held == ' ') {
+                                held = p.FillGridCell(cell);
+                                free = true;
+                            }
+                            matches = held != 0 && held == static_cast<unsigned char>(word[k]);
+                        }
+                        if (matches) {
+                            found.Any = true;
+                            found.ThroughFreeCell = found.ThroughFreeCell || free;
+                        }
+                    }
+                }
+    return found;
+}
+
+TEST(GridWordSearch, AgreesWithAPlainSearchOnRandomGrids) {
+    int withOccurrence = 0, withoutOccurrence = 0;
+    for (std::uint32_t number = 1; number <= 400; ++number) {
+        SCOPED_TRACE("grid " + std::to_string(number));
+        std::mt19937 g(number);
+        auto pick = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+        const std::string alphabet = number % 2 == 0 ? "ABC" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        auto letter = [&] {
+            return alphabet[static_cast<std::size_t>(
+                pick(0, static_cast<int>(alphabet.size()) - 1))];
+        };
+        std::vector<std::string> words;
+        for (int n = pick(1, 6); n > 0; --n) {
+            std::string word;
+            for (int k = pick(1, number % 2 == 0 ? 7 : 3); k > 0; --k)
+                word += letter();
+            words.push_back(word);
+        }
+        // Sizes up to the whole 50 x 50 grid; holes, word letters, free cells with fill
+        // letters, and letters beyond W and H that must not be read.
+        PuzzleRecord p;
+        p.SetGridWidth(static_cast<std::int16_t>(pick(1, 50)));
+        p.SetGridHeight(static_cast<std::int16_t>(pick(1, 50)));
+        const int holes = pick(0, 3);
+        for (int cell = 1; cell <= PuzzleRecord::kCellCount; ++cell) {
+            const int kind = pick(0, 9);
+            p.SetWordGridCell(cell, kind < holes       ? 0
+                                    : kind < holes + 3 ? ' '
+                                                       : static_cast<unsigned char>(letter()));
+            p.SetFillGridCell(cell, static_cast<unsigned char>(pick(0, 4) == 0 ? ' ' : letter()));
+        }
+        const PlainFinding plain = PlainSearch(p, words);
+        const GridWordSearch search(words);
+        EXPECT_EQ(search.FindOutsidePlacedWords(p, {}), plain.Any);
+        EXPECT_EQ(search.FindThroughFreeCell(p), plain.ThroughFreeCell);
+        (plain.Any ? withOccurrence : withoutOccurrence) += 1;
+    }
+    EXPECT_GT(withOccurrence, 50);
+    EXPECT_GT(withoutOccurrence, 50);
 }
 
 } // namespace
