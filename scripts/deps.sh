@@ -26,8 +26,9 @@ packages=(
   cups-client
   # The user manual and other documents open through the desktop's xdg-open.
   xdg-utils
-  # The command line tests give the tool a terminal through script.
-  bsdutils
+  # The command line tests give the tool a terminal through script, and read its JSON
+  # documents back with Python's json module.
+  bsdutils python3
 )
 
 missing=()
