@@ -10,6 +10,14 @@ if(VORLANE_SANITIZE)
   target_link_options(vorlane_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The environment every test runs in; in the sanitizer build it names the leaks of outside
+# libraries that are not the program's, for the tests and the programs they start.
+set(VORLANE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+if(VORLANE_SANITIZE)
+  list(APPEND VORLANE_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endif()
+
 if(VORLANE_FUZZ)
   target_compile_options(vorlane_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
@@ -71,6 +79,6 @@ function(vorlane_add_test)
     VORLANE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
+    ENVIRONMENT "${VORLANE_TEST_ENVIRONMENT}"
     TIMEOUT 600)
 endfunction()
