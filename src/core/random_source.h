@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 namespace vorlane {
 
-// The program's one pseudo-random generator. A fixed seed gives the same numbers with every
-// compiler and standard library, so tests and "--seed N" runs can be repeated.
+// The program's one pseudo-random generator: the 64-bit Mersenne Twister (MT19937-64), so
+// a seed gives the same numbers as std::mt19937_64 with every compiler and standard
+// library, and tests and "--seed N" runs can be repeated. It is written out here because
+// the grid builder draws millions of numbers a second, mostly to throw them away, and the
+// draws must be cheap enough to inline.
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed);
@@ -14,16 +17,45 @@ public:
     static RandomSource FromClock();
 
     // A uniform whole number 0..n - 1; n <= 0 gives 0.
-    std::int32_t Random(std::int32_t n);
+    std::int32_t Random(std::int32_t n) {
+        if (n <= 0)
+            return 0;
+        const auto range = static_cast<std::uint64_t>(n);
+        return static_cast<std::int32_t>(Draw(range) % range);
+    }
     // Moves the generator on exactly as Random(n) does, for a draw whose number is not needed.
-    void Skip(std::int32_t n);
+    void Skip(std::int32_t n) {
+        if (n > 0)
+            Draw(static_cast<std::uint64_t>(n));
+    }
     void Reseed(std::uint64_t seed);
 
 private:
-    // One accepted output of the engine for a draw from 0..range - 1.
-    std::uint64_t Draw(std::uint64_t range);
+    static constexpr int kStateSize = 312;
 
-    std::mt19937_64 m_engine;
+    // One accepted output of the engine for a draw from 0..range - 1. Outputs below
+    // 2^64 mod range would make the low results more likely and are redrawn; that
+    // remainder is below range, so only an output below range needs a closer look.
+    std::uint64_t Draw(std::uint64_t range) {
+        const std::uint64_t draw = Next();
+        return draw < range ? Redraw(draw, range) : draw;
+    }
+    std::uint64_t Redraw(std::uint64_t draw, std::uint64_t range);
+
+    std::uint64_t Next() {
+        if (m_next == kStateSize)
+            Twist();
+        std::uint64_t y = m_state[static_cast<std::size_t>(m_next++)];
+        y ^= (y >> 29) & 0x5555555555555555ULL;
+        y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+        y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+        return y ^ (y >> 43);
+    }
+    // Works out the next kStateSize outputs' state words at once.
+    void Twist();
+
+    std::array<std::uint64_t, kStateSize> m_state{};
+    int m_next = kStateSize;
 };
 
 } // namespace vorlane

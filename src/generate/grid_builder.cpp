@@ -1,5 +1,7 @@
 #include "generate/grid_builder.h"
 
+#include "generate/row_masks.h"
+
 #include "core/bytes.h"
 #include "core/text.h"
 
@@ -23,32 +25,10 @@ constexpr int kClueBytes = 151;
 // word list for ever, so the attempt is given up rather than repeated.
 constexpr int kRejectionsPerAttempt = 200;
 
-// Shapes are at most 30 x 30, and so is the part of the grid a puzzle uses.
-constexpr int kMaxGridSide = ShapeRecord::kMaxSide;
-// One bit per column of a grid row: bit c - 1 stands for column c.
-using Mask = std::uint32_t;
-static_assert(kMaxGridSide < 32);
-// Rows are worked on kLanes at a time.
-using Lanes = Mask __attribute__((vector_size(16)));
-constexpr int kLanes = static_cast<int>(sizeof(Lanes) / sizeof(Mask));
-// Rows 0..kMaxGridSide + 1 and the rows a last group of lanes reaches beyond them.
-constexpr int kRowSlots = kMaxGridSide + 2 + 2 * kLanes;
-using RowMasks = std::array<Mask, kRowSlots>;
-
-Lanes LoadLanes(const Mask* rows) {
-    Lanes lanes;
-    std::memcpy(&lanes, rows, sizeof lanes);
-    return lanes;
-}
-void StoreLanes(Mask* rows, Lanes lanes) {
-    std::memcpy(rows, &lanes, sizeof lanes);
-}
-Mask AnyLane(Lanes lanes) {
-    Mask any = 0;
-    for (int i = 0; i < kLanes; ++i)
-        any |= lanes[i];
-    return any;
-}
+using row_masks::kRowSlots;
+using row_masks::Mask;
+using row_masks::RowMasks;
+constexpr int kMaxGridSide = row_masks::kMaxSide;
 
 struct Range {
     int Lo;
@@ -101,16 +81,6 @@ bool DirectionOn(const DirectionSet& set, int d) {
     const bool on[9] = {false,    set.Up,       set.UpRight, set.Right, set.DownRight,
                         set.Down, set.DownLeft, set.Left,    set.UpLeft};
     return on[d];
-}
-
-// Moves a row of column bits so that bit c - 1 reads the column k cells further along.
-template <int ColumnStep, typename Rows> Rows Along(Rows row, int k) {
-    if constexpr (ColumnStep > 0)
-        return row >> k;
-    else if constexpr (ColumnStep < 0)
-        return row << k;
-    else
-        return row;
 }
 
 // A word as it is laid into the grid: spaces left out, letters upper-cased.
@@ -435,7 +405,7 @@ private:
         if (m_requirement == 0)
             return true;
         if (!candidates.CountsKnown)
-            CountCrossings(d, rows, candidates);
+            CountCrossings(d, rows, columns, candidates);
         return candidates.PassAny[static_cast<std::size_t>(m_requirement + 2)];
     }
 
@@ -454,127 +424,28 @@ private:
         }
     }
 
-    void FindFits(int d, Range rows, Range columns, DirectionCandidates& candidates) {
-        switch (d) {
-        case 1:
-            FindFitsAlong<-1, 0>(rows, columns, candidates);
-            break;
-        case 2:
-            FindFitsAlong<-1, 1>(rows, columns, candidates);
-            break;
-        case 3:
-            FindFitsAlong<0, 1>(rows, columns, candidates);
-            break;
-        case 4:
-            FindFitsAlong<1, 1>(rows, columns, candidates);
-            break;
-        case 5:
-            FindFitsAlong<1, 0>(rows, columns, candidates);
-            break;
-        case 6:
-            FindFitsAlong<1, -1>(rows, columns, candidates);
-            break;
-        case 7:
-            FindFitsAlong<0, -1>(rows, columns, candidates);
-            break;
-        default:
-            FindFitsAlong<-1, -1>(rows, columns, candidates);
-        }
+    row_masks::StartCells Starts(int d, Range rows, Range columns) const {
+        return {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length};
     }
 
-    // Works through the word letter by letter over all start rows at once, so that the
-    // search ends as soon as no start cell is left.
-    template <int RowStep, int ColumnStep>
-    void FindFitsAlong(Range rows, Range columns, DirectionCandidates& candidates) {
-        const PreparedWord& word = *m_word;
+    void FindFits(int d, Range rows, Range columns, DirectionCandidates& candidates) {
         candidates.Known = true;
         candidates.Any = false;
-        const Mask starts = ColumnMask(columns);
-        if (rows.Empty() || starts == 0)
+        if (rows.Empty() || columns.Empty())
             return;
-        const int count = rows.Hi - rows.Lo + 1;
-        const int padded = (count + kLanes - 1) / kLanes * kLanes;
-        Mask* fits = candidates.Fits.data() + rows.Lo;
-        for (int i = 0; i < padded; ++i)
-            fits[i] = i < count ? starts : 0;
-        // Letter by letter over all start rows at once, until no start cell is left.
-        Mask any = starts;
-        for (int k = 0; k < word.Length && any != 0; ++k) {
-            const int first = rows.Lo + k * RowStep;
-            const Mask* free = m_free.data() + first;
-            const Mask* letter = m_letterRows[word.LetterIds[k]].data() + first;
-            Lanes anyLanes{};
-            for (int i = 0; i < padded; i += kLanes) {
-                const Lanes suits = LoadLanes(free + i) | LoadLanes(letter + i);
-                const Lanes left = LoadLanes(fits + i) & Along<ColumnStep>(suits, k);
-                StoreLanes(fits + i, left);
-                anyLanes |= left;
-            }
-            any = AnyLane(anyLanes);
-        }
-        candidates.Any = any != 0;
+        std::array<const Mask*, kMaxLetters> letters;
+        for (int k = 0; k < m_word->Length; ++k)
+            letters[static_cast<std::size_t>(k)] =
+                m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
+        candidates.Any = row_masks::FindFits(Starts(d, rows, columns), m_free.data(),
+                                             letters.data(), candidates.Fits.data());
     }
 
-    void CountCrossings(int d, Range rows, DirectionCandidates& candidates) {
-        switch (d) {
-        case 1:
-            CountCrossingsAlong<-1, 0>(rows, candidates);
-            break;
-        case 2:
-            CountCrossingsAlong<-1, 1>(rows, candidates);
-            break;
-        case 3:
-            CountCrossingsAlong<0, 1>(rows, candidates);
-            break;
-        case 4:
-            CountCrossingsAlong<1, 1>(rows, candidates);
-            break;
-        case 5:
-            CountCrossingsAlong<1, 0>(rows, candidates);
-            break;
-        case 6:
-            CountCrossingsAlong<1, -1>(rows, candidates);
-            break;
-        case 7:
-            CountCrossingsAlong<0, -1>(rows, candidates);
-            break;
-        default:
-            CountCrossingsAlong<-1, -1>(rows, candidates);
-        }
-    }
-
-    // Counts, up to four, the letters already in the grid under each fitting start cell.
-    template <int RowStep, int ColumnStep>
-    void CountCrossingsAlong(Range rows, DirectionCandidates& candidates) {
-        const int length = m_word->Length;
-        const int count = rows.Hi - rows.Lo + 1;
-        Lanes none{}, atMostOne{}, anyOne{}, anyTwo{}, anyThree{}, anyFour{};
-        for (int i = 0; i < count; i += kLanes) {
-            const int r0 = rows.Lo + i;
-            const Lanes fits = LoadLanes(candidates.Fits.data() + r0);
-            Lanes one{}, two{}, three{}, four{};
-            for (int k = 0; k < length; ++k) {
-                const Lanes t =
-                    Along<ColumnStep>(LoadLanes(m_taken.data() + r0 + k * RowStep), k) & fits;
-                four |= three & t;
-                three |= two & t;
-                two |= one & t;
-                one |= t;
-            }
-            StoreLanes(candidates.AtLeast[0].data() + r0, one);
-            StoreLanes(candidates.AtLeast[1].data() + r0, two);
-            StoreLanes(candidates.AtLeast[2].data() + r0, three);
-            StoreLanes(candidates.AtLeast[3].data() + r0, four);
-            none |= fits & ~one;
-            atMostOne |= fits & ~two;
-            anyOne |= one;
-            anyTwo |= two;
-            anyThree |= three;
-            anyFour |= four;
-        }
-        candidates.PassAny = {AnyLane(none) != 0,   AnyLane(atMostOne) != 0, true,
-                              AnyLane(anyOne) != 0, AnyLane(anyTwo) != 0,    AnyLane(anyThree) != 0,
-                              AnyLane(anyFour) != 0};
+    void CountCrossings(int d, Range rows, Range columns, DirectionCandidates& candidates) {
+        row_masks::CountCrossings(Starts(d, rows, columns), m_taken.data(), candidates.Fits.data(),
+                                  {candidates.AtLeast[0].data(), candidates.AtLeast[1].data(),
+                                   candidates.AtLeast[2].data(), candidates.AtLeast[3].data()},
+                                  candidates.PassAny);
         candidates.CountsKnown = true;
     }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -193,6 +194,28 @@ TEST(RandomSourceTest, SameSeedSameNumbersWithinRange) {
     EXPECT_EQ(a.Random(-5), 0);
     RandomSource clock = RandomSource::FromClock();
     EXPECT_LT(clock.Random(10), 10);
+}
+
+// The generator is the standard 64-bit Mersenne Twister: the same seed gives the numbers
+// std::mt19937_64 gives, past several state refills, for draws, skips and reseeding alike.
+TEST(RandomSourceTest, DrawsTheStandardMersenneTwisterNumbers) {
+    for (std::uint64_t seed : {0ULL, 5489ULL, 42ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+        RandomSource mine(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 2000; ++i) {
+            const std::int32_t n = 1 + i % 37;
+            if (i % 3 == 0) {
+                mine.Skip(n);
+                standard();
+            } else {
+                ASSERT_EQ(mine.Random(n), static_cast<std::int32_t>(standard() % n))
+                    << "seed " << seed << ", draw " << i;
+            }
+        }
+        mine.Reseed(seed + 1);
+        standard.seed(seed + 1);
+        EXPECT_EQ(mine.Random(1000000), static_cast<std::int32_t>(standard() % 1000000));
+    }
 }
 
 } // namespace

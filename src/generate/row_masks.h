@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The grid builder's view of a grid of at most 30 x 30 cells: one bit per column for each
+// row, and the two searches that the builder runs over all start cells of a direction at
+// once. The searches use the widest vector registers the processor has; the result is the
+// same on every processor.
+namespace vorlane::row_masks {
+
+// Shapes are at most 30 x 30, and so is the part of the grid a puzzle uses.
+constexpr int kMaxSide = 30;
+// One bit per column of a grid row: bit c - 1 stands for column c.
+using Mask = std::uint32_t;
+static_assert(kMaxSide < 32);
+// The most rows a search works on at once.
+constexpr int kMaxLanes = 16;
+// Rows 0..kMaxSide + 1 and the rows that a last group of lanes reaches beyond them. Rows
+// that the grid does not use must hold 0.
+constexpr int kRowSlots = kMaxSide + 2 + 2 * kMaxLanes;
+using RowMasks = std::array<Mask, kRowSlots>;
+
+// The start cells of a direction (1 = Up .. 8 = Up Left, clockwise) from which a word of
+// Length letters lies wholly in the grid: rows FirstRow..FirstRow + RowCount - 1 and the
+// columns whose bits are set in Columns.
+struct StartCells {
+    int Direction = 1;
+    int FirstRow = 1;
+    int RowCount = 0;
+    Mask Columns = 0;
+    int Length = 0;
+};
+
+// Sets Fits[r] to the start cells of row r from which every cell of the word is free or
+// holds the word's letter there: free holds the free cells of the shape, letters[k] the
+// cells holding the word's letter k (from 0). Rows from FirstRow on are written, in whole
+// groups of lanes, rows beyond the start rows with 0. Stops as soon as no start cell is
+// left; true when one is.
+bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* letters, Mask* fits);
+
+// For the start cells in fits, counts up to four the cells of the word that already hold a
+// letter (taken): atLeast[i][r] gets the start cells of row r with at least i + 1. Rows
+// from FirstRow on are written in whole groups of lanes. passAny[q + 2] tells whether some
+// start cell meets the crossing requirement q = -2..4: none for -2, at most one for -1,
+// any for 0, at least q for 1..4.
+void CountCrossings(const StartCells& starts, const Mask* taken, const Mask* fits,
+                    const std::array<Mask*, 4>& atLeast, std::array<bool, 7>& passAny);
+
+// How many rows the searches work on at once on this processor: 4, 8 or 16.
+int LanesInUse();
+
+} // namespace vorlane::row_masks
