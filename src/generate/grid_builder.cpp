@@ -94,10 +94,9 @@ struct PreparedWord {
 struct DirectionCandidates {
     bool Known = false;
     bool Any = false;
-    bool CountsKnown = false;
     RowMasks Fits{};                   // every cell free or holding the word's letter
     std::array<RowMasks, 4> AtLeast{}; // AtLeast[i]: at least i + 1 crossings
-    std::array<bool, 7> PassAny{};     // by requirement q + 2, once the counts are known
+    unsigned Passes = 0;               // bit q + 2: some start cell meets requirement q
 };
 
 // The state of one run. Everything an attempt needs is allocated here once.
@@ -271,7 +270,6 @@ private:
         m_word = &m_words[w];
         for (DirectionCandidates& candidates : m_candidates) {
             candidates.Known = false;
-            candidates.CountsKnown = false;
         }
         m_requirement = m_firstRequirement;
         bool placed = false;
@@ -404,9 +402,7 @@ private:
             return false;
         if (m_requirement == 0)
             return true;
-        if (!candidates.CountsKnown)
-            CountCrossings(d, rows, columns, candidates);
-        return candidates.PassAny[static_cast<std::size_t>(m_requirement + 2)];
+        return (candidates.Passes >> (m_requirement + 2) & 1) != 0;
     }
 
     // The start cells of row r that fit and meet the current crossing requirement.
@@ -428,6 +424,8 @@ private:
         return {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length};
     }
 
+    // Finds the start cells that fit and, for every requirement but "always", counts their
+    // crossings on the way, as the requirement only ever falls to 0 from where it starts.
     void FindFits(int d, Range rows, Range columns, DirectionCandidates& candidates) {
         candidates.Known = true;
         candidates.Any = false;
@@ -437,16 +435,15 @@ private:
         for (int k = 0; k < m_word->Length; ++k)
             letters[static_cast<std::size_t>(k)] =
                 m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
-        candidates.Any = row_masks::FindFits(Starts(d, rows, columns), m_free.data(),
-                                             letters.data(), candidates.Fits.data());
-    }
-
-    void CountCrossings(int d, Range rows, Range columns, DirectionCandidates& candidates) {
-        row_masks::CountCrossings(Starts(d, rows, columns), m_taken.data(), candidates.Fits.data(),
-                                  {candidates.AtLeast[0].data(), candidates.AtLeast[1].data(),
-                                   candidates.AtLeast[2].data(), candidates.AtLeast[3].data()},
-                                  candidates.PassAny);
-        candidates.CountsKnown = true;
+        row_masks::Crossings crossings;
+        const bool counts = m_requirement != 0;
+        if (counts)
+            for (std::size_t i = 0; i < crossings.AtLeast.size(); ++i)
+                crossings.AtLeast[i] = candidates.AtLeast[i].data();
+        candidates.Any = row_masks::FindFits(
+            {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length}, m_free.data(),
+            letters.data(), candidates.Fits.data(), counts ? &crossings : nullptr);
+        candidates.Passes = crossings.Passes;
     }
 
     bool Lay(int w, int d, int r, int c) {

@@ -32,20 +32,22 @@ struct StartCells {
     int Length = 0;
 };
 
-// Sets Fits[r] to the start cells of row r from which every cell of the word is free or
+// The crossings of the start cells that fit: AtLeast[i][r] gets the start cells of row r
+// where at least i + 1 cells of the word already hold a letter (counted up to four), and
+// bit q + 2 of Passes tells whether some start cell meets the crossing requirement q = -2..4:
+// none for -2, at most one for -1, any for 0, at least q for 1..4.
+struct Crossings {
+    std::array<Mask*, 4> AtLeast{};
+    unsigned Passes = 0;
+};
+
+// Sets fits[r] to the start cells of row r from which every cell of the word is free or
 // holds the word's letter there: free holds the free cells of the shape, letters[k] the
 // cells holding the word's letter k (from 0). Rows from FirstRow on are written, in whole
-// groups of lanes, rows beyond the start rows with 0. Stops as soon as no start cell is
-// left; true when one is.
-bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* letters, Mask* fits);
-
-// For the start cells in fits, counts up to four the cells of the word that already hold a
-// letter (taken): atLeast[i][r] gets the start cells of row r with at least i + 1. Rows
-// from FirstRow on are written in whole groups of lanes. passAny[q + 2] tells whether some
-// start cell meets the crossing requirement q = -2..4: none for -2, at most one for -1,
-// any for 0, at least q for 1..4.
-void CountCrossings(const StartCells& starts, const Mask* taken, const Mask* fits,
-                    const std::array<Mask*, 4>& atLeast, std::array<bool, 7>& passAny);
+// groups of lanes, rows beyond the start rows with 0. Counts the crossings too when
+// crossings is given. Stops as soon as no start cell is left; true when one is.
+bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* letters, Mask* fits,
+              Crossings* crossings = nullptr);
 
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
