@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 namespace vorlane {
 
@@ -24,6 +25,10 @@ struct LineMatcher {
     std::vector<std::uint8_t> Length;    // length of the word ending at the node, 0 = none
     std::vector<std::int32_t> Output;    // nearest proper suffix node where a word ends, or -1
     std::vector<std::uint8_t> HasOutput; // a word ends at the node or at one of its suffixes
+    // The same table with every node number times Classes, so that a step is an addition and
+    // a load, and HasOutput by those numbers.
+    std::vector<std::int32_t> ScaledNext;
+    std::vector<std::uint8_t> ScaledHasOutput;
 };
 
 } // namespace detail
@@ -102,6 +107,12 @@ std::shared_ptr<const LineMatcher> BuildMatcher(const std::vector<std::string>& 
     m->HasOutput.resize(nodes);
     for (std::size_t n = 0; n < nodes; ++n)
         m->HasOutput[n] = length[n] > 0 || m->Output[n] >= 0;
+    m->ScaledNext.resize(next.size());
+    for (std::size_t i = 0; i < next.size(); ++i)
+        m->ScaledNext[i] = next[i] * classes;
+    m->ScaledHasOutput.resize(next.size());
+    for (std::size_t n = 0; n < nodes; ++n)
+        m->ScaledHasOutput[n * static_cast<std::size_t>(classes)] = m->HasOutput[n];
     m->Next = std::move(next);
     m->Length = std::move(length);
     return m;
@@ -117,10 +128,10 @@ constexpr std::array<LineKind, 4> kKinds{
     {{0, 1, 1}, {1, 0, kSide}, {1, 1, kSide + 1}, {1, -1, kSide - 1}}};
 
 // The grid's cells as the matcher's byte classes, for running the matcher along all lines
-// of a kind side by side. The grid is padded with class 0 at both sides, which sends every
-// state back to the start as a hole does, so that the diagonals can all be read row by row:
-// a diagonal's cells before and after the grid only reset a matcher that is at the start
-// anyway.
+// of a kind, a few side by side. The grid is padded with class 0 at every side, which sends
+// every state back to the start as a hole does, so that the diagonals can all be read row
+// by row: a diagonal's cells before and after the grid only reset a matcher that is at the
+// start anyway, and so do the lines beyond the last that make up a last group.
 class LineClasses {
 public:
     // Lines of a kind, by lane: rows by row, columns by column, down-right lines by column -
@@ -128,76 +139,77 @@ public:
     using Lanes = std::bitset<2 * kSide + 1>;
 
     LineClasses(const PuzzleRecord& puzzle, const LineMatcher& m)
-        : m_width(puzzle.UsedWidth()), m_height(puzzle.UsedHeight()), m_classes(m.Classes),
-          m_next(m.Next.data()), m_ends(m.HasOutput.data()) {
+        : m_width(puzzle.UsedWidth()), m_height(puzzle.UsedHeight()),
+          m_stride(m_width + 2 * m_height + kGroup + 1),
+          m_cells(static_cast<std::size_t>((m_height + kGroup + 1) * m_stride), 0),
+          m_next(m.ScaledNext.data()), m_ends(m.ScaledHasOutput.data()) {
         const unsigned char* word = puzzle.Data() + PuzzleRecord::kWordGridOffset - 1;
         const unsigned char* fill = puzzle.Data() + PuzzleRecord::kFillGridOffset - 1;
-        const int span = m_width + 2 * m_height + 1;
         for (int r = 1; r <= m_height; ++r) {
-            std::uint16_t* row = m_classOf[static_cast<std::size_t>(r)].data();
-            std::fill(row, row + span, std::uint16_t{0});
+            std::uint16_t* row = &m_cells[static_cast<std::size_t>(Index(r, 1))];
             const int first = PuzzleRecord::CellIndex(r, 1);
             for (int c = 0; c < m_width; ++c) {
                 const unsigned char held = word[first + c];
-                row[c + 1 + m_height] =
-                    held == 0 ? 0 : m.ByteClass[held == ' ' ? fill[first + c] : held];
+                // Without branches, as free cells and letters alternate at random.
+                const unsigned char shown = held == ' ' ? fill[first + c] : held;
+                row[c] = static_cast<std::uint16_t>(m.ByteClass[shown] & -(held != 0));
             }
         }
     }
 
     // The lines of the kind on which the matcher reaches a state where a word ends.
     Lanes WordEnds(int kind) const {
-        m_state.fill(0);
-        m_ended.fill(0);
         switch (kind) {
-        case 0: // one lane per row, column by column
-            for (int c = 1; c <= m_width; ++c)
-                for (int r = 1; r <= m_height; ++r)
-                    Step(r, At(r, c + m_height));
-            return Ended(1, m_height);
-        case 1: // one lane per column, row by row
-            for (int r = 1; r <= m_height; ++r)
-                for (int c = 1; c <= m_width; ++c)
-                    Step(c, At(r, c + m_height));
-            return Ended(1, m_width);
-        case 2: // lane i holds the cells (r, r + i - height), row by row
-            for (int r = 1; r <= m_height; ++r)
-                for (int i = 1; i < m_width + m_height; ++i)
-                    Step(i, At(r, r + i));
-            return Ended(1, m_width + m_height - 1);
-        default: // lane j holds the cells (r, j - r), row by row
-            for (int r = 1; r <= m_height; ++r)
-                for (int j = 2; j <= m_width + m_height; ++j)
-                    Step(j, At(r, j - r + m_height));
-            return Ended(2, m_width + m_height);
+        case 0: // lane r: (r, 1), (r, 2), ..
+            return Run(1, m_height, m_width, 1, [&](int r) { return Index(r, 1); });
+        case 1: // lane c: (1, c), (2, c), ..
+            return Run(1, m_width, m_height, m_stride, [&](int c) { return Index(1, c); });
+        case 2: // lane i: (r, r + i - height) for r = 1..height
+            return Run(1, m_width + m_height - 1, m_height, m_stride + 1,
+                       [&](int i) { return Index(1, 1 + i - m_height); });
+        default: // lane j: (r, j - r) for r = 1..height
+            return Run(2, m_width + m_height, m_height, m_stride - 1,
+                       [&](int j) { return Index(1, j - 1); });
         }
     }
 
 private:
-    std::uint16_t At(int r, int paddedColumn) const {
-        return m_classOf[static_cast<std::size_t>(r)][static_cast<std::size_t>(paddedColumn)];
-    }
-    void Step(int lane, std::uint16_t cls) const {
-        std::int32_t& s = m_state[static_cast<std::size_t>(lane)];
-        s = m_next[static_cast<std::size_t>(s) * m_classes + cls];
-        m_ended[static_cast<std::size_t>(lane)] |= m_ends[s];
-    }
-    Lanes Ended(int first, int last) const {
+    static constexpr int kGroup = 4;
+
+    // Row r, column c; columns 1 - height - 1 .. width + height + kGroup lie in the padding.
+    int Index(int r, int c) const { return r * m_stride + c + m_height; }
+
+    // Runs the matcher along lanes first..last, kGroup at once: each lane's line starts at
+    // start(lane) and takes steps cells, stride apart.
+    template <class Start>
+    Lanes Run(int first, int last, int steps, int stride, Start&& start) const {
         Lanes lanes;
-        for (int lane = first; lane <= last; ++lane)
-            lanes[static_cast<std::size_t>(lane)] = m_ended[static_cast<std::size_t>(lane)] != 0;
+        const std::uint16_t* cells = m_cells.data();
+        const std::int32_t* next = m_next;
+        const std::uint8_t* ends = m_ends;
+        for (int lane = first; lane <= last; lane += kGroup) {
+            const std::uint16_t* at[kGroup];
+            std::int32_t state[kGroup] = {};
+            std::uint8_t ended[kGroup] = {};
+            for (int i = 0; i < kGroup; ++i)
+                at[i] = cells + start(lane + i);
+            for (int t = 0, offset = 0; t < steps; ++t, offset += stride)
+                for (int i = 0; i < kGroup; ++i) {
+                    state[i] = next[state[i] + at[i][offset]];
+                    ended[i] |= ends[state[i]];
+                }
+            for (int i = 0; i < kGroup && lane + i <= last; ++i)
+                lanes[static_cast<std::size_t>(lane + i)] = ended[i] != 0;
+        }
         return lanes;
     }
 
     const int m_width;
     const int m_height;
-    const int m_classes;
+    const int m_stride;
+    std::vector<std::uint16_t> m_cells;
     const std::int32_t* m_next;
     const std::uint8_t* m_ends;
-    // Row r, column c is at m_classOf[r][c + height]; columns 1 - height .. width + height.
-    std::array<std::array<std::uint16_t, 3 * kSide + 2>, kSide + 1> m_classOf;
-    mutable std::array<std::int32_t, 2 * kSide + 1> m_state;
-    mutable std::array<std::uint8_t, 2 * kSide + 1> m_ended;
 };
 
 // Runs the matcher along every line of the grid. For each word occurrence it asks
@@ -276,46 +288,59 @@ bool ScanLines(const PuzzleRecord& puzzle, const LineMatcher& m, Counts&& counts
     return false;
 }
 
-// For every line kind and cell, how many cells from that cell on, in the kind's positive
-// direction, lie inside one placed word that runs along that kind of line through it.
-// An occurrence of n cells starting at p is inside a placed word exactly when reach >= n.
-class PlacedReach {
+// The placed words as runs of cells along the kinds of line, for telling whether an
+// occurrence lies wholly inside one of them along that word's own line.
+class PlacedWords {
 public:
-    PlacedReach(const PuzzleRecord& puzzle, const PlacedFlags& placed) {
-        for (auto& kind : m_reach)
-            kind.fill(0);
+    PlacedWords(const PuzzleRecord& puzzle, const PlacedFlags& placed) {
         const int count = puzzle.UsedWordCount();
         for (int entry = 1; entry <= count; ++entry)
             if (placed[static_cast<std::size_t>(entry - 1)])
                 AddWord(puzzle, entry);
     }
 
+    // The occurrence of length cells from cell on along the kind's positive direction.
     bool Inside(int kind, int cell, int length) const {
-        if (length == 1) {
-            for (const auto& k : m_reach)
-                if (k[static_cast<std::size_t>(cell)] > 0)
+        for (const Run& run : m_runs) {
+            if (length == 1) {
+                if (run.Length == 1 ? cell == run.First : Holds(run, cell, 1))
                     return true;
-            return false;
+            } else if (run.Kind == kind && Holds(run, cell, length)) {
+                return true;
+            }
         }
-        return m_reach[static_cast<std::size_t>(kind)][static_cast<std::size_t>(cell)] >= length;
+        return false;
     }
 
 private:
+    struct Run {
+        int Kind; // -1 for a word of one letter, which lies along every kind of line
+        int First;
+        int Length;
+    };
+
+    static bool Holds(const Run& run, int cell, int length) {
+        if (run.Kind < 0)
+            return false;
+        const int step = kKinds[static_cast<std::size_t>(run.Kind)].Step;
+        const int offset = cell - run.First;
+        return offset >= 0 && offset % step == 0 && offset / step + length <= run.Length;
+    }
+
     void AddWord(const PuzzleRecord& puzzle, int entry) {
-        const std::string text = puzzle.Word(entry);
-        const int length = static_cast<int>(
-            std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
+        const unsigned char* stored = puzzle.Data() + PuzzleRecord::WordOffset(entry);
+        const int storedLength =
+            std::min<int>(stored[0], static_cast<int>(PuzzleRecord::kWordCapacity));
+        const int length = static_cast<int>(std::count_if(
+            stored + 1, stored + 1 + storedLength, [](unsigned char c) { return c != ' '; }));
         const int start = puzzle.StartCell(entry);
         const int end = puzzle.EndCell(entry);
         if (length == 0 || start < 1 || start > PuzzleRecord::kCellCount || end < 1 ||
             end > PuzzleRecord::kCellCount)
             return;
         if (length == 1) {
-            if (start != end)
-                return;
-            for (auto& k : m_reach)
-                k[static_cast<std::size_t>(start)] =
-                    std::max<std::uint8_t>(k[static_cast<std::size_t>(start)], 1);
+            if (start == end)
+                m_runs.push_back({-1, start, 1});
             return;
         }
         const int rows = PuzzleRecord::CellRow(end) - PuzzleRecord::CellRow(start);
@@ -334,16 +359,10 @@ private:
         while (kKinds[static_cast<std::size_t>(kind)].RowStep != rowStep ||
                kKinds[static_cast<std::size_t>(kind)].ColumnStep != columnStep)
             ++kind;
-        auto& reach = m_reach[static_cast<std::size_t>(kind)];
-        const int step = kKinds[static_cast<std::size_t>(kind)].Step;
-        const int first = std::min(start, end);
-        for (int i = 0; i < length; ++i) {
-            auto& r = reach[static_cast<std::size_t>(first + i * step)];
-            r = std::max(r, static_cast<std::uint8_t>(length - i));
-        }
+        m_runs.push_back({kind, std::min(start, end), length});
     }
 
-    std::array<std::array<std::uint8_t, PuzzleRecord::kCellCount + 1>, 4> m_reach;
+    std::vector<Run> m_runs;
 };
 
 // The built-in entries, each letter turned 13 places on in the alphabet so that the
@@ -377,11 +396,11 @@ bool GridWordSearch::FindOutsidePlacedWords(const PuzzleRecord& puzzle,
                                             const PlacedFlags& placed) const {
     // Most grids hold no listed word at all, so the placed words are only looked at once
     // an occurrence has turned up.
-    std::unique_ptr<PlacedReach> reach;
+    std::optional<PlacedWords> words;
     return ScanLines(puzzle, *m_matcher, [&](int kind, int cell, int length, bool) {
-        if (!reach)
-            reach = std::make_unique<PlacedReach>(puzzle, placed);
-        return !reach->Inside(kind, cell, length);
+        if (!words)
+            words.emplace(puzzle, placed);
+        return !words->Inside(kind, cell, length);
     });
 }
 
