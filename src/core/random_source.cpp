@@ -1,6 +1,9 @@
 #include "core/random_source.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstring>
 
 namespace vorlane {
 
@@ -14,6 +17,68 @@ constexpr std::uint64_t kLower = ~kUpper;
 std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower) {
     const std::uint64_t y = (upper & kUpper) | (lower & kLower);
     return (y >> 1) ^ ((0 - (y & 1)) & kMatrix);
+}
+
+// Four state words in one vector. The functions below are compiled for the widest vectors
+// the processor has, and no function takes or returns a vector.
+using Words = std::uint64_t __attribute__((vector_size(32)));
+constexpr int kWords = 4;
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VORLANE_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define VORLANE_CLONES
+#endif
+
+// The state's next words, in three stretches without a wrap-around inside: words 0..155
+// from the old words after them, 156..310 from the new words 0..154, and the last.
+VORLANE_CLONES void TwistState(std::uint64_t* x) {
+    constexpr int n = 312;
+    int i = 0;
+    for (; i < n - kShift; i += kWords) {
+        Words here, after, far;
+        std::memcpy(&here, x + i, sizeof here);
+        std::memcpy(&after, x + i + 1, sizeof after);
+        std::memcpy(&far, x + i + kShift, sizeof far);
+        const Words y = (here & kUpper) | (after & kLower);
+        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
+        std::memcpy(x + i, &next, sizeof next);
+    }
+    static_assert((n - kShift) % kWords == 0);
+    for (; i + kWords < n; i += kWords) {
+        Words here, after, far;
+        std::memcpy(&here, x + i, sizeof here);
+        std::memcpy(&after, x + i + 1, sizeof after);
+        std::memcpy(&far, x + i + kShift - n, sizeof far);
+        const Words y = (here & kUpper) | (after & kLower);
+        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
+        std::memcpy(x + i, &next, sizeof next);
+    }
+    for (; i < n - 1; ++i)
+        x[i] = x[i + kShift - n] ^ Mix(x[i], x[i + 1]);
+    x[n - 1] = x[kShift - 1] ^ Mix(x[n - 1], x[0]);
+}
+
+// True when one of the count state words, tempered, may be below bound: certainly when it
+// is, and now and then when it is only below the next power of two.
+VORLANE_CLONES bool MayTemperBelow(const std::uint64_t* state, int count, std::uint64_t bound) {
+    const std::uint64_t high = ~(std::bit_ceil(bound) - 1);
+    Words low{};
+    int i = 0;
+    for (; i + kWords <= count; i += kWords) {
+        Words y;
+        std::memcpy(&y, state + i, sizeof y);
+        y ^= (y >> 29) & 0x5555555555555555ULL;
+        y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+        y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+        y ^= y >> 43;
+        low |= reinterpret_cast<Words>((y & high) == 0);
+    }
+    bool any = false;
+    for (int k = 0; k < kWords; ++k)
+        any |= low[k] != 0;
+    for (; i < count; ++i)
+        any |= TemperedOutput(state[i]) < bound;
+    return any;
 }
 
 } // namespace
@@ -38,15 +103,35 @@ void RandomSource::Reseed(std::uint64_t seed) {
 }
 
 void RandomSource::Twist() {
-    // Three loops without a wrap-around inside, so that each can be vectorised.
-    std::uint64_t* x = m_state.data();
-    constexpr int n = kStateSize;
-    for (int i = 0; i < n - kShift; ++i)
-        x[i] = x[i + kShift] ^ Mix(x[i], x[i + 1]);
-    for (int i = n - kShift; i < n - 1; ++i)
-        x[i] = x[i + kShift - n] ^ Mix(x[i], x[i + 1]);
-    x[n - 1] = x[kShift - 1] ^ Mix(x[n - 1], x[0]);
+    static_assert(kStateSize == 312);
+    TwistState(m_state.data());
     m_next = 0;
+}
+
+void RandomSource::SkipMany(const std::int32_t* ranges, int count) {
+    // A skipped draw only needs a second look, and may take more than one output, when the
+    // output is below its range; that almost never happens, so whole runs of outputs are
+    // checked against the largest range at once and passed over.
+    std::int32_t largest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (ranges[i] <= 0) {
+            largest = 0; // a skip that draws nothing: one at a time
+            break;
+        }
+        largest = std::max(largest, ranges[i]);
+    }
+    while (count > 0 && largest > 0) {
+        if (m_next == kStateSize)
+            Twist();
+        const int run = std::min(count, kStateSize - m_next);
+        if (MayTemperBelow(m_state.data() + m_next, run, static_cast<std::uint64_t>(largest)))
+            break;
+        m_next += run;
+        ranges += run;
+        count -= run;
+    }
+    for (int i = 0; i < count; ++i)
+        Skip(ranges[i]);
 }
 
 std::uint64_t RandomSource::Redraw(std::uint64_t draw, std::uint64_t range) {

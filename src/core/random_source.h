@@ -5,6 +5,14 @@
 
 namespace vorlane {
 
+// The engine's output for one word of its state.
+inline std::uint64_t TemperedOutput(std::uint64_t y) {
+    y ^= (y >> 29) & 0x5555555555555555ULL;
+    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+    return y ^ (y >> 43);
+}
+
 // The program's one pseudo-random generator: the 64-bit Mersenne Twister (MT19937-64), so
 // a seed gives the same numbers as std::mt19937_64 with every compiler and standard
 // library, and tests and "--seed N" runs can be repeated. It is written out here because
@@ -28,6 +36,8 @@ public:
         if (n > 0)
             Draw(static_cast<std::uint64_t>(n));
     }
+    // Moves the generator on exactly as Skip(ranges[0]), .., Skip(ranges[count - 1]) do.
+    void SkipMany(const std::int32_t* ranges, int count);
     void Reseed(std::uint64_t seed);
 
 private:
@@ -45,11 +55,7 @@ private:
     std::uint64_t Next() {
         if (m_next == kStateSize)
             Twist();
-        std::uint64_t y = m_state[static_cast<std::size_t>(m_next++)];
-        y ^= (y >> 29) & 0x5555555555555555ULL;
-        y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
-        y ^= (y << 37) & 0xFFF7EEE000000000ULL;
-        return y ^ (y >> 43);
+        return TemperedOutput(m_state[static_cast<std::size_t>(m_next++)]);
     }
     // Works out the next kStateSize outputs' state words at once.
     void Twist();

@@ -190,6 +190,8 @@ private:
     const PreparedWord* m_word = nullptr;
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
+    std::array<std::int32_t, 128> m_skips{};
+    int m_skipCount = 0;
 
     int StoredLength(int entry) const {
         return std::min<int>(m_saved[PuzzleRecord::WordOffset(entry)], kMaxLetters);
@@ -297,7 +299,22 @@ private:
                 tries = 0;
             }
         }
+        FlushSkips();
         m_placed[w] = placed;
+    }
+
+    // Draws whose numbers are not needed are gathered and passed over together, before the
+    // next draw whose number is.
+    void SkipLater(int range) {
+        if (range <= 0)
+            return;
+        if (m_skipCount == static_cast<int>(m_skips.size()))
+            FlushSkips();
+        m_skips[static_cast<std::size_t>(m_skipCount++)] = range;
+    }
+    void FlushSkips() {
+        m_random.SkipMany(m_skips.data(), m_skipCount);
+        m_skipCount = 0;
     }
 
     // The ranges the scan offsets of direction d are drawn from, rows first; 0 = no draw.
@@ -311,17 +328,14 @@ private:
     }
 
     void SkipCycles(int d, int cycles) {
-        std::array<int, 16> draws{};
-        int count = 0;
-        for (int t = 0; t < 8; ++t, d = d == 8 ? 1 : d + 1)
-            if (m_on[d]) {
-                OffsetDraws(d, m_word->Length, draws[static_cast<std::size_t>(count)],
-                            draws[static_cast<std::size_t>(count + 1)]);
-                count += 2;
-            }
         for (int c = 0; c < cycles; ++c)
-            for (int i = 0; i < count; ++i)
-                m_random.Skip(draws[static_cast<std::size_t>(i)]);
+            for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
+                if (m_on[e]) {
+                    int rowDraw, columnDraw;
+                    OffsetDraws(e, m_word->Length, rowDraw, columnDraw);
+                    SkipLater(rowDraw);
+                    SkipLater(columnDraw);
+                }
     }
 
     // The start rows and columns of direction d from which the whole word lies in the grid.
@@ -349,10 +363,11 @@ private:
         int rowDraw, columnDraw;
         OffsetDraws(d, length, rowDraw, columnDraw);
         if (!possible) {
-            m_random.Skip(rowDraw);
-            m_random.Skip(columnDraw);
+            SkipLater(rowDraw);
+            SkipLater(columnDraw);
             return false;
         }
+        FlushSkips();
         // The offsets where the scan starts; the row offset is drawn first.
         const int u = rowDraw > 0 ? m_random.Random(rowDraw) : 0;
         const int v = columnDraw > 0 ? m_random.Random(columnDraw) : 0;

@@ -212,6 +212,17 @@ TEST(RandomSourceTest, DrawsTheStandardMersenneTwisterNumbers) {
                     << "seed " << seed << ", draw " << i;
             }
         }
+        // Skipping many draws at once moves on exactly as skipping them one by one, over
+        // refills and with skips that draw nothing among them.
+        RandomSource many = mine, one = mine;
+        std::vector<std::int32_t> ranges;
+        for (int i = 0; i < 700; ++i)
+            ranges.push_back(i >= 300 && i % 50 == 7 ? 0 : 1 + i % 31);
+        many.SkipMany(ranges.data(), 300);
+        many.SkipMany(ranges.data() + 300, 400);
+        for (std::int32_t range : ranges)
+            one.Skip(range);
+        EXPECT_EQ(many.Random(1000000), one.Random(1000000));
         mine.Reseed(seed + 1);
         standard.seed(seed + 1);
         EXPECT_EQ(mine.Random(1000000), static_cast<std::int32_t>(standard() % 1000000));
