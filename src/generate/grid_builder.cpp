@@ -103,7 +103,7 @@ struct DirectionCandidates {
 class Builder {
 public:
     Builder(PuzzleRecord& working, const ShapeRecord& shape, const CreateOptions& options,
-            RandomSource& random)
+            const OffensiveWordList& filter, RandomSource& random)
         : m_working(working), m_wordCount(working.UsedWordCount()),
           m_saved(new unsigned char[PuzzleRecord::kSize]), m_shape(shape), m_options(options),
           m_random(random) {
@@ -117,6 +117,7 @@ public:
             m_on[d] = DirectionOn(options.Directions, d);
         PrepareWords();
         PrepareGrids();
+        PrepareListedWords(filter);
     }
 
     int WordCount() const { return m_wordCount; }
@@ -124,6 +125,42 @@ public:
     void Restore() { CopyAttemptBytes(m_working.Data(), m_saved.get(), m_wordCount); }
     const PlacedFlags& Flags() const { return m_flags; }
     int Placed() const { return m_placedCount; }
+
+    // The offensive-word check of the attempt just made, with the same answer as
+    // TestBadWords on the working record: true when a listed word runs along a line of the
+    // grid, forwards or backwards, other than wholly inside one placed word along that
+    // word's own line. Only the words' letters can spell anything, as the free cells still
+    // read as blanks, so the letter masks find every occurrence at once.
+    bool SpellsAListedWord() {
+        std::array<const Mask*, OffensiveWordList::kEntryCapacity> letters;
+        for (const ListedWord& listed : m_listed) {
+            bool present = true;
+            for (int k = 0; k < listed.Length && present; ++k) {
+                const int id = listed.LetterIds[static_cast<std::size_t>(k)];
+                present = m_letterUsed[static_cast<std::size_t>(id)];
+                letters[static_cast<std::size_t>(k)] =
+                    m_letterRows[static_cast<std::size_t>(id)].data();
+            }
+            if (!present)
+                continue;
+            for (int d = 1; d <= 8; ++d) {
+                Range rows, columns;
+                StartRanges(d, listed.Length, rows, columns);
+                if (rows.Empty() || columns.Empty())
+                    continue;
+                if (!row_masks::FindFits(
+                        {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), listed.Length},
+                        m_noCells.data(), letters.data(), m_runStarts.data()))
+                    continue;
+                for (int r = rows.Lo; r <= rows.Hi; ++r)
+                    for (Mask starts = m_runStarts[r]; starts != 0; starts &= starts - 1)
+                        if (!InsideAPlacedWord(d, (r - 1) * kSide + std::countr_zero(starts) + 1,
+                                               listed.Length))
+                            return true;
+            }
+        }
+        return false;
+    }
 
     // One attempt, leaving its result in the working record and in Flags().
     void Attempt() {
@@ -191,6 +228,17 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
     std::array<std::int32_t, 128> m_skips{};
+
+    // The offensive words that an attempt's letters could spell, as letter ids.
+    struct ListedWord {
+        int Length = 0;
+        std::array<std::uint8_t, OffensiveWordList::kEntryCapacity> LetterIds{};
+    };
+    std::array<int, 256> m_letterIds{};
+    std::vector<ListedWord> m_listed;
+    std::array<int, kMaxWords + 1> m_direction{};
+    const RowMasks m_noCells{};
+    RowMasks m_runStarts{};
     int m_skipCount = 0;
 
     int StoredLength(int entry) const {
@@ -215,7 +263,7 @@ private:
         for (int w = m_count + 1; w <= n0; ++w)
             CopyEntry(w, m_source[w]);
 
-        std::array<int, 256> ids;
+        std::array<int, 256>& ids = m_letterIds;
         ids.fill(-1);
         std::vector<std::string> stored(static_cast<std::size_t>(m_count) + 1);
         for (int w = 1; w <= m_count; ++w) {
@@ -266,6 +314,53 @@ private:
         std::memcpy(m_working.Data() + PuzzleRecord::ClueOffset(entry),
                     m_saved.get() + PuzzleRecord::ClueOffset(source), kClueBytes);
         m_written[entry] = source;
+    }
+
+    // The entries as OffensiveWordList searches for them; a word of one letter never counts,
+    // as every letter in the grid belongs to a placed word, and a word with a letter that no
+    // word to place holds can never turn up.
+    void PrepareListedWords(const OffensiveWordList& filter) {
+        for (const std::string& entry : filter.Entries()) {
+            const std::string word = Trim(entry);
+            if (word.size() < 2 || word.size() > OffensiveWordList::kEntryCapacity ||
+                word.find(' ') != std::string::npos)
+                continue;
+            ListedWord listed;
+            for (char c : word) {
+                const int id = m_letterIds[static_cast<unsigned char>(c)];
+                if (id < 0) {
+                    listed.Length = 0;
+                    break;
+                }
+                listed.LetterIds[static_cast<std::size_t>(listed.Length++)] =
+                    static_cast<std::uint8_t>(id);
+            }
+            if (listed.Length > 0)
+                m_listed.push_back(listed);
+        }
+    }
+
+    // Whether the length cells from cell on in direction d all lie in one placed word of
+    // two or more letters that runs along the same line, either way.
+    bool InsideAPlacedWord(int d, int cell, int length) const {
+        const int opposite = d > 4 ? d - 4 : d + 4;
+        const int last = cell + (length - 1) * CellStep(d);
+        for (int w = 1; w <= m_count; ++w) {
+            const int letters = m_words[w].Length;
+            if (!m_placed[w] || letters < 2)
+                continue;
+            int offset;
+            if (m_direction[w] == d)
+                offset = cell - m_start[w];
+            else if (m_direction[w] == opposite)
+                offset = last - m_start[w];
+            else
+                continue;
+            const int step = CellStep(m_direction[w]);
+            if (offset % step == 0 && offset / step >= 0 && offset / step + length <= letters)
+                return true;
+        }
+        return false;
     }
 
     void PlaceOneWord(int w) {
@@ -479,6 +574,7 @@ private:
                 m_usedLetters.push_back(id);
             }
         }
+        m_direction[w] = d;
         m_start[w] = static_cast<std::int16_t>(p0);
         m_end[w] = static_cast<std::int16_t>(p0 + (word.Length - 1) * step);
         return true;
@@ -571,7 +667,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
                              RandomSource& random, CandidateSlots& slots,
                              const BuildProgress* progress) {
     BuildOutcome outcome;
-    auto builder = std::make_unique<Builder>(working, shape, options, random);
+    auto builder = std::make_unique<Builder>(working, shape, options, filter, random);
     const int attempts = std::clamp(options.Attempts, 1, 999);
     const bool reports = attempts >= 2 && progress != nullptr;
     const int wordCount = builder->WordCount();
@@ -584,7 +680,7 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
         if (reports && progress->AttemptStarted)
             progress->AttemptStarted(attempt);
         builder->Attempt();
-        if (TestBadWords(working, builder->Flags(), filter)) {
+        if (builder->SpellsAListedWord()) {
             ++outcome.RejectedArrangements;
             // Repeated under the same number, up to the bound.
             if (++rejectedInARow == kRejectionsPerAttempt) {
