@@ -369,30 +369,32 @@ private:
             candidates.Known = false;
         }
         m_requirement = m_firstRequirement;
+        const int length = m_word->Length;
         bool placed = false;
-        int tries = 0;
-        int d = m_random.Random(8) + 1;
-        bool fits = m_word->Length == 0;
-        while (true) {
-            if (m_on[d]) {
-                placed = PlaceWord(w, d);
-                fits = fits || m_candidates[d].Any;
+        bool fits = length == 0;
+        // Every cycle of eight tries begins at the same direction.
+        const int d = m_random.Random(8) + 1;
+        for (int cycle = 0;; ++cycle) {
+            if (cycle > 0 && length > 0 && !AnyDirectionPasses()) {
+                // Every direction is known by now, and none passes: the tries only draw.
+                SkipCycles(d, 1);
+            } else {
+                for (int t = 0, e = d; t < 8 && !placed; ++t, e = e == 8 ? 1 : e + 1)
+                    if (m_on[e]) {
+                        placed = PlaceWord(w, e);
+                        fits = fits || m_candidates[e].Any;
+                    }
+                if (placed)
+                    break;
             }
-            d = d == 8 ? 1 : d + 1;
-            ++tries;
-            if (placed)
+            if (m_requirement <= 0)
                 break;
-            if (tries == 8) {
-                if (m_requirement <= 0)
-                    break;
-                if (!fits) {
-                    // No start cell fits at all, so the cycles left only draw their offsets.
-                    SkipCycles(d, m_requirement);
-                    break;
-                }
-                --m_requirement;
-                tries = 0;
+            if (!fits) {
+                // No start cell fits at all, so the cycles left only draw their offsets.
+                SkipCycles(d, m_requirement);
+                break;
             }
+            --m_requirement;
         }
         FlushSkips();
         m_placed[w] = placed;
@@ -498,6 +500,17 @@ private:
             for (int r = blockRows.Lo; r <= blockRows.Hi; ++r)
                 if (const Mask hits = Passing(candidates, r) & columnBits)
                     return Lay(w, d, r, std::countr_zero(hits) + 1);
+        }
+        return false;
+    }
+
+    // Whether a direction that is switched on has a start cell that passes, once all are known.
+    bool AnyDirectionPasses() const {
+        for (int d = 1; d <= 8; ++d) {
+            const DirectionCandidates& candidates = m_candidates[d];
+            if (m_on[d] && candidates.Any &&
+                (m_requirement == 0 || (candidates.Passes >> (m_requirement + 2) & 1) != 0))
+                return true;
         }
         return false;
     }
