@@ -227,6 +227,7 @@ private:
     const PreparedWord* m_word = nullptr;
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
+    std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
     std::array<std::int32_t, 128> m_skips{};
 
     // The offensive words that an attempt's letters could spell, as letter ids.
@@ -370,6 +371,9 @@ private:
         }
         m_requirement = m_firstRequirement;
         const int length = m_word->Length;
+        for (int k = 0; k < length; ++k)
+            m_wordLetters[static_cast<std::size_t>(k)] =
+                m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
         bool placed = false;
         bool fits = length == 0;
         // Every cycle of eight tries begins at the same direction.
@@ -492,14 +496,35 @@ private:
                     return Lay(w, d, r.Lo, c.Lo);
             return false;
         }
+        // The rows with a start cell that passes among columns A and among columns B, so
+        // that each block goes straight to its first such row.
         const DirectionCandidates& candidates = m_candidates[d];
+        const Mask* fits = candidates.Fits.data();
+        const Mask* counts = fits;
+        Mask flip = 0;
+        if (m_requirement < 0) {
+            counts = candidates.AtLeast[static_cast<std::size_t>(m_requirement + 2)].data();
+            flip = ~Mask{0};
+        } else if (m_requirement > 0) {
+            counts = candidates.AtLeast[static_cast<std::size_t>(m_requirement - 1)].data();
+        }
+        const Mask bitsA = ColumnMask(columnsA);
+        const Mask bitsB = ColumnMask(columnsB);
+        Mask rowsWithA = 0, rowsWithB = 0;
+        for (int r = rows.Lo; r <= rows.Hi; ++r) {
+            const Mask passing = fits[r] & (counts[r] ^ flip);
+            rowsWithA |= Mask{(passing & bitsA) != 0} << (r - 1);
+            rowsWithB |= Mask{(passing & bitsB) != 0} << (r - 1);
+        }
         for (const auto& [blockRows, blockColumns] : blocks) {
             const Mask columnBits = ColumnMask(blockColumns);
-            if (columnBits == 0)
+            const Mask blockRowBits =
+                (columnBits == bitsA ? rowsWithA : rowsWithB) & ColumnMask(blockRows);
+            if (columnBits == 0 || blockRowBits == 0)
                 continue;
-            for (int r = blockRows.Lo; r <= blockRows.Hi; ++r)
-                if (const Mask hits = Passing(candidates, r) & columnBits)
-                    return Lay(w, d, r, std::countr_zero(hits) + 1);
+            const int r = std::countr_zero(blockRowBits) + 1;
+            const Mask hits = fits[r] & (counts[r] ^ flip) & columnBits;
+            return Lay(w, d, r, std::countr_zero(hits) + 1);
         }
         return false;
     }
@@ -528,25 +553,6 @@ private:
         return (candidates.Passes >> (m_requirement + 2) & 1) != 0;
     }
 
-    // The start cells of row r that fit and meet the current crossing requirement.
-    Mask Passing(const DirectionCandidates& candidates, int r) const {
-        const Mask fits = candidates.Fits[r];
-        switch (m_requirement) {
-        case -2:
-            return fits & ~candidates.AtLeast[0][r];
-        case -1:
-            return fits & ~candidates.AtLeast[1][r];
-        case 0:
-            return fits;
-        default:
-            return fits & candidates.AtLeast[static_cast<std::size_t>(m_requirement - 1)][r];
-        }
-    }
-
-    row_masks::StartCells Starts(int d, Range rows, Range columns) const {
-        return {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length};
-    }
-
     // Finds the start cells that fit and, for every requirement but "always", counts their
     // crossings on the way, as the requirement only ever falls to 0 from where it starts.
     void FindFits(int d, Range rows, Range columns, DirectionCandidates& candidates) {
@@ -554,10 +560,6 @@ private:
         candidates.Any = false;
         if (rows.Empty() || columns.Empty())
             return;
-        std::array<const Mask*, kMaxLetters> letters;
-        for (int k = 0; k < m_word->Length; ++k)
-            letters[static_cast<std::size_t>(k)] =
-                m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
         row_masks::Crossings crossings;
         const bool counts = m_requirement != 0;
         if (counts)
@@ -565,7 +567,7 @@ private:
                 crossings.AtLeast[i] = candidates.AtLeast[i].data();
         candidates.Any = row_masks::FindFits(
             {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length}, m_free.data(),
-            letters.data(), candidates.Fits.data(), counts ? &crossings : nullptr);
+            m_wordLetters.data(), candidates.Fits.data(), counts ? &crossings : nullptr);
         candidates.Passes = crossings.Passes;
     }
 
