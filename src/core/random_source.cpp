@@ -109,9 +109,6 @@ void RandomSource::Twist() {
 }
 
 void RandomSource::SkipMany(const std::int32_t* ranges, int count) {
-    // A skipped draw only needs a second look, and may take more than one output, when the
-    // output is below its range; that almost never happens, so whole runs of outputs are
-    // checked against the largest range at once and passed over.
     std::int32_t largest = 0;
     for (int i = 0; i < count; ++i) {
         if (ranges[i] <= 0) {
@@ -120,18 +117,26 @@ void RandomSource::SkipMany(const std::int32_t* ranges, int count) {
         }
         largest = std::max(largest, ranges[i]);
     }
-    while (count > 0 && largest > 0) {
+    const int passed = largest > 0 ? SkipClearOutputs(count, largest) : 0;
+    for (int i = passed; i < count; ++i)
+        Skip(ranges[i]);
+}
+
+int RandomSource::SkipClearOutputs(int count, std::int32_t largest) {
+    // A skipped draw only needs a second look, and may take more than one output, when the
+    // output is below its range; that almost never happens, so whole runs of outputs are
+    // checked against the largest range at once and passed over.
+    int passed = 0;
+    while (passed < count) {
         if (m_next == kStateSize)
             Twist();
-        const int run = std::min(count, kStateSize - m_next);
+        const int run = std::min(count - passed, kStateSize - m_next);
         if (MayTemperBelow(m_state.data() + m_next, run, static_cast<std::uint64_t>(largest)))
             break;
         m_next += run;
-        ranges += run;
-        count -= run;
+        passed += run;
     }
-    for (int i = 0; i < count; ++i)
-        Skip(ranges[i]);
+    return passed;
 }
 
 std::uint64_t RandomSource::Redraw(std::uint64_t draw, std::uint64_t range) {

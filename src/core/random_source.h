@@ -38,6 +38,10 @@ public:
     }
     // Moves the generator on exactly as Skip(ranges[0]), .., Skip(ranges[count - 1]) do.
     void SkipMany(const std::int32_t* ranges, int count);
+    // For count skips of draws from ranges 1..largest: passes over as many outputs, one a
+    // draw, as it can tell need no second look (in practice all of them) and returns how
+    // many. The skips from there on must be made one by one.
+    int SkipClearOutputs(int count, std::int32_t largest);
     void Reseed(std::uint64_t seed);
 
 private:

@@ -228,7 +228,6 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
-    std::array<std::int32_t, 128> m_skips{};
 
     // The offensive words that an attempt's letters could spell, as letter ids.
     struct ListedWord {
@@ -240,7 +239,24 @@ private:
     std::array<int, kMaxWords + 1> m_direction{};
     const RowMasks m_noCells{};
     RowMasks m_runStarts{};
+
+    // Runs of draws to pass over: Count single draws from m_skips[First..], or, with Repeat
+    // above 0, Repeat cycles of the draws in m_cycle.
+    struct SkipRun {
+        int First;
+        int Count;
+        int Repeat;
+    };
+    std::array<std::int32_t, 64> m_skips{};
     int m_skipCount = 0;
+    std::array<SkipRun, 16> m_runs{};
+    int m_runCount = 0;
+    int m_skipOutputs = 0;
+    std::int32_t m_skipLargest = 0;
+    std::array<std::int32_t, 16> m_cycle{}; // the draws of the current word's cycle from ..
+    int m_cycleFrom = 0;                    // .. this direction, 0 = not worked out yet
+    int m_cycleCount = 0;
+    std::int32_t m_cycleLargest = 0;
 
     int StoredLength(int entry) const {
         return std::min<int>(m_saved[PuzzleRecord::WordOffset(entry)], kMaxLetters);
@@ -378,6 +394,7 @@ private:
         bool fits = length == 0;
         // Every cycle of eight tries begins at the same direction.
         const int d = m_random.Random(8) + 1;
+        m_cycleFrom = 0;
         for (int cycle = 0;; ++cycle) {
             if (cycle > 0 && length > 0 && !AnyDirectionPasses()) {
                 // Every direction is known by now, and none passes: the tries only draw.
@@ -405,17 +422,69 @@ private:
     }
 
     // Draws whose numbers are not needed are gathered and passed over together, before the
-    // next draw whose number is.
+    // next draw whose number is: single draws, and cycles of tries that only draw, which
+    // all draw the same as the word's first cycle.
     void SkipLater(int range) {
         if (range <= 0)
             return;
-        if (m_skipCount == static_cast<int>(m_skips.size()))
+        if (m_skipCount == static_cast<int>(m_skips.size()) ||
+            m_runCount == static_cast<int>(m_runs.size()))
             FlushSkips();
+        if (m_runCount == 0 || m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat != 0)
+            m_runs[static_cast<std::size_t>(m_runCount++)] = {m_skipCount, 0, 0};
+        ++m_runs[static_cast<std::size_t>(m_runCount - 1)].Count;
         m_skips[static_cast<std::size_t>(m_skipCount++)] = range;
+        m_skipLargest = std::max(m_skipLargest, range);
+        ++m_skipOutputs;
+    }
+    void SkipCycles(int d, int cycles) {
+        if (m_cycleFrom != d) {
+            m_cycleFrom = d;
+            m_cycleCount = 0;
+            m_cycleLargest = 0;
+            for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
+                if (m_on[e]) {
+                    int draws[2];
+                    OffsetDraws(e, m_word->Length, draws[0], draws[1]);
+                    for (int range : draws)
+                        if (range > 0) {
+                            m_cycle[static_cast<std::size_t>(m_cycleCount++)] = range;
+                            m_cycleLargest = std::max(m_cycleLargest, range);
+                        }
+                }
+        }
+        if (m_cycleCount == 0)
+            return;
+        if (m_runCount == static_cast<int>(m_runs.size()))
+            FlushSkips();
+        if (m_runCount > 0 && m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat > 0)
+            m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat += cycles;
+        else
+            m_runs[static_cast<std::size_t>(m_runCount++)] = {0, m_cycleCount, cycles};
+        m_skipOutputs += m_cycleCount * cycles;
+        m_skipLargest = std::max(m_skipLargest, m_cycleLargest);
     }
     void FlushSkips() {
-        m_random.SkipMany(m_skips.data(), m_skipCount);
+        if (m_skipOutputs > 0) {
+            int passed = m_random.SkipClearOutputs(m_skipOutputs, m_skipLargest);
+            // Whatever could not be passed over at once is skipped draw by draw.
+            for (int i = 0; i < m_runCount && passed < m_skipOutputs; ++i) {
+                const SkipRun& run = m_runs[static_cast<std::size_t>(i)];
+                const bool cycle = run.Repeat > 0;
+                const std::int32_t* ranges = cycle ? m_cycle.data() : m_skips.data() + run.First;
+                for (int c = 0; c < (cycle ? run.Repeat : 1); ++c)
+                    for (int k = 0; k < run.Count; ++k) {
+                        if (passed > 0)
+                            --passed;
+                        else
+                            m_random.Skip(ranges[k]);
+                    }
+            }
+        }
         m_skipCount = 0;
+        m_runCount = 0;
+        m_skipOutputs = 0;
+        m_skipLargest = 0;
     }
 
     // The ranges the scan offsets of direction d are drawn from, rows first; 0 = no draw.
@@ -426,17 +495,6 @@ private:
         columnDraw = kDirections[d].ColumnStep == 0 ? m_width
                      : m_width > length             ? m_width - length
                                                     : 0;
-    }
-
-    void SkipCycles(int d, int cycles) {
-        for (int c = 0; c < cycles; ++c)
-            for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
-                if (m_on[e]) {
-                    int rowDraw, columnDraw;
-                    OffsetDraws(e, m_word->Length, rowDraw, columnDraw);
-                    SkipLater(rowDraw);
-                    SkipLater(columnDraw);
-                }
     }
 
     // The start rows and columns of direction d from which the whole word lies in the grid.

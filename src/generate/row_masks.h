@@ -45,7 +45,8 @@ struct Crossings {
 // holds the word's letter there: free holds the free cells of the shape, letters[k] the
 // cells holding the word's letter k (from 0). Rows from FirstRow on are written, in whole
 // groups of lanes, rows beyond the start rows with 0. Counts the crossings too when
-// crossings is given. Stops as soon as no start cell is left; true when one is.
+// crossings is given. Stops as soon as no start cell is left; true when one is. When none
+// is, neither fits nor crossings is written.
 bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* letters, Mask* fits,
               Crossings* crossings = nullptr);
 
