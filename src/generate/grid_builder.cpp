@@ -253,10 +253,15 @@ private:
     int m_runCount = 0;
     int m_skipOutputs = 0;
     std::int32_t m_skipLargest = 0;
-    std::array<std::int32_t, 16> m_cycle{}; // the draws of the current word's cycle from ..
-    int m_cycleFrom = 0;                    // .. this direction, 0 = not worked out yet
-    int m_cycleCount = 0;
-    std::int32_t m_cycleLargest = 0;
+    struct CycleOfDraws {
+        bool Known = false;
+        int Count = 0;
+        std::int32_t Largest = 0;
+        std::array<std::int32_t, 16> Ranges{};
+    };
+    std::array<std::array<CycleOfDraws, 9>, kMaxLetters + 1> m_cycles{};
+    const CycleOfDraws* m_cycle = nullptr; // the draws of the current word's cycle from ..
+    int m_cycleFrom = 0;                   // .. this direction, 0 = not worked out yet
 
     int StoredLength(int entry) const {
         return std::min<int>(m_saved[PuzzleRecord::WordOffset(entry)], kMaxLetters);
@@ -440,45 +445,56 @@ private:
     void SkipCycles(int d, int cycles) {
         if (m_cycleFrom != d) {
             m_cycleFrom = d;
-            m_cycleCount = 0;
-            m_cycleLargest = 0;
-            for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
-                if (m_on[e]) {
-                    int draws[2];
-                    OffsetDraws(e, m_word->Length, draws[0], draws[1]);
-                    for (int range : draws)
-                        if (range > 0) {
-                            m_cycle[static_cast<std::size_t>(m_cycleCount++)] = range;
-                            m_cycleLargest = std::max(m_cycleLargest, range);
-                        }
-                }
+            m_cycle = &CycleDraws(m_word->Length, d);
         }
-        if (m_cycleCount == 0)
+        if (m_cycle->Count == 0)
             return;
         if (m_runCount == static_cast<int>(m_runs.size()))
             FlushSkips();
         if (m_runCount > 0 && m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat > 0)
             m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat += cycles;
         else
-            m_runs[static_cast<std::size_t>(m_runCount++)] = {0, m_cycleCount, cycles};
-        m_skipOutputs += m_cycleCount * cycles;
-        m_skipLargest = std::max(m_skipLargest, m_cycleLargest);
+            m_runs[static_cast<std::size_t>(m_runCount++)] = {0, m_cycle->Count, cycles};
+        m_skipOutputs += m_cycle->Count * cycles;
+        m_skipLargest = std::max(m_skipLargest, m_cycle->Largest);
+    }
+
+    // The draws of a cycle of tries from direction d for a word of the length, worked out
+    // once a run.
+    const CycleOfDraws& CycleDraws(int length, int d) {
+        CycleOfDraws& cycle =
+            m_cycles[static_cast<std::size_t>(length)][static_cast<std::size_t>(d)];
+        if (cycle.Known)
+            return cycle;
+        cycle.Known = true;
+        for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
+            if (m_on[e]) {
+                int draws[2];
+                OffsetDraws(e, length, draws[0], draws[1]);
+                for (int range : draws)
+                    if (range > 0) {
+                        cycle.Ranges[static_cast<std::size_t>(cycle.Count++)] = range;
+                        cycle.Largest = std::max(cycle.Largest, range);
+                    }
+            }
+        return cycle;
     }
     void FlushSkips() {
         if (m_skipOutputs > 0) {
-            int passed = m_random.SkipClearOutputs(m_skipOutputs, m_skipLargest);
+            const int passed = m_random.SkipClearOutputs(m_skipOutputs, m_skipLargest);
             // Whatever could not be passed over at once is skipped draw by draw.
-            for (int i = 0; i < m_runCount && passed < m_skipOutputs; ++i) {
-                const SkipRun& run = m_runs[static_cast<std::size_t>(i)];
-                const bool cycle = run.Repeat > 0;
-                const std::int32_t* ranges = cycle ? m_cycle.data() : m_skips.data() + run.First;
-                for (int c = 0; c < (cycle ? run.Repeat : 1); ++c)
-                    for (int k = 0; k < run.Count; ++k) {
-                        if (passed > 0)
-                            --passed;
-                        else
-                            m_random.Skip(ranges[k]);
-                    }
+            if (passed < m_skipOutputs) {
+                int draw = 0;
+                for (int i = 0; i < m_runCount; ++i) {
+                    const SkipRun& run = m_runs[static_cast<std::size_t>(i)];
+                    const bool cycle = run.Repeat > 0;
+                    const std::int32_t* ranges =
+                        cycle ? m_cycle->Ranges.data() : m_skips.data() + run.First;
+                    for (int c = 0; c < (cycle ? run.Repeat : 1); ++c)
+                        for (int k = 0; k < run.Count; ++k, ++draw)
+                            if (draw >= passed)
+                                m_random.Skip(ranges[k]);
+                }
             }
         }
         m_skipCount = 0;
