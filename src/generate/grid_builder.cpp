@@ -143,18 +143,21 @@ public:
             }
             if (!present)
                 continue;
+            std::array<Mask*, 9> starts{};
+            for (int d = 1; d <= 8; ++d)
+                starts[static_cast<std::size_t>(d)] =
+                    m_runStarts[static_cast<std::size_t>(d)].data();
+            const unsigned found = row_masks::FindFitsEverywhere(
+                {m_height, m_width, listed.Length}, m_noCells.data(), letters.data(), starts);
             for (int d = 1; d <= 8; ++d) {
+                if ((found >> d & 1) == 0)
+                    continue;
                 Range rows, columns;
                 StartRanges(d, listed.Length, rows, columns);
-                if (rows.Empty() || columns.Empty())
-                    continue;
-                if (!row_masks::FindFits(
-                        {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), listed.Length},
-                        m_noCells.data(), letters.data(), m_runStarts.data()))
-                    continue;
+                const RowMasks& runs = m_runStarts[static_cast<std::size_t>(d)];
                 for (int r = rows.Lo; r <= rows.Hi; ++r)
-                    for (Mask starts = m_runStarts[r]; starts != 0; starts &= starts - 1)
-                        if (!InsideAPlacedWord(d, (r - 1) * kSide + std::countr_zero(starts) + 1,
+                    for (Mask bits = runs[r]; bits != 0; bits &= bits - 1)
+                        if (!InsideAPlacedWord(d, (r - 1) * kSide + std::countr_zero(bits) + 1,
                                                listed.Length))
                             return true;
             }
@@ -238,7 +241,7 @@ private:
     std::vector<ListedWord> m_listed;
     std::array<int, kMaxWords + 1> m_direction{};
     const RowMasks m_noCells{};
-    RowMasks m_runStarts{};
+    std::array<RowMasks, 9> m_runStarts{};
 
     // Runs of draws to pass over: Count single draws from m_skips[First..], or, with Repeat
     // above 0, Repeat cycles of the draws in m_cycle.
@@ -395,6 +398,11 @@ private:
         for (int k = 0; k < length; ++k)
             m_wordLetters[static_cast<std::size_t>(k)] =
                 m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
+        // Where crossings are sought, the first cycle looks at every direction unless a
+        // word meets the highest requirement at once, which is rare: all eight directions
+        // are searched together.
+        if (m_firstRequirement > 0 && length > 0)
+            FindFitsEverywhere();
         bool placed = false;
         bool fits = length == 0;
         // Every cycle of eight tries begins at the same direction.
@@ -625,6 +633,30 @@ private:
         if (m_requirement == 0)
             return true;
         return (candidates.Passes >> (m_requirement + 2) & 1) != 0;
+    }
+
+    void FindFitsEverywhere() {
+        std::array<Mask*, 9> fits{};
+        for (int d = 1; d <= 8; ++d)
+            fits[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
+        const unsigned found = row_masks::FindFitsEverywhere(
+            {m_height, m_width, m_word->Length}, m_free.data(), m_wordLetters.data(), fits);
+        for (int d = 1; d <= 8; ++d) {
+            DirectionCandidates& candidates = m_candidates[d];
+            candidates.Known = true;
+            candidates.Any = (found >> d & 1) != 0;
+            if (!candidates.Any || !m_on[d])
+                continue;
+            Range rows, columns;
+            StartRanges(d, m_word->Length, rows, columns);
+            row_masks::Crossings crossings;
+            for (std::size_t i = 0; i < crossings.AtLeast.size(); ++i)
+                crossings.AtLeast[i] = candidates.AtLeast[i].data();
+            row_masks::CountCrossings(
+                {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length},
+                m_wordLetters.data(), candidates.Fits.data(), crossings);
+            candidates.Passes = crossings.Passes;
+        }
     }
 
     // Finds the start cells that fit and, for every requirement but "always", counts their

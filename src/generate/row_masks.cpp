@@ -1,5 +1,6 @@
 #include "generate/row_masks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -25,6 +26,9 @@ struct Searches {
     int Lanes;
     bool (*Fits)(const StartCells&, const Mask*, const Mask* const*, Mask*);
     bool (*FitsAndCrossings)(const StartCells&, const Mask*, const Mask* const*, Mask*, Crossings*);
+    unsigned (*FitsEverywhere)(const WordInGrid&, const Mask*, const Mask* const*,
+                               const std::array<Mask*, 9>&);
+    void (*Crossings)(const StartCells&, const Mask* const*, const Mask*, row_masks::Crossings*);
 };
 
 // The searches are written once, in row_masks_search.inc, and compiled here for each kind
@@ -41,7 +45,8 @@ VORLANE_INLINE bool AnyBit(V v) {
 }
 #include "generate/row_masks_search.inc"
 } // namespace portable
-constexpr Searches kPortable{portable::kLanes, portable::FitsHere, portable::FitsAndCrossingsHere};
+constexpr Searches kPortable{portable::kLanes, portable::FitsHere, portable::FitsAndCrossingsHere,
+                             portable::FitsEverywhereHere<>, portable::CrossingsHere};
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VORLANE_WIDE_SEARCHES 1
@@ -58,7 +63,8 @@ VORLANE_INLINE bool AnyBit(V v) {
 #include "generate/row_masks_search.inc"
 } // namespace avx2
 #pragma GCC pop_options
-constexpr Searches kAvx2{avx2::kLanes, avx2::FitsHere, avx2::FitsAndCrossingsHere};
+constexpr Searches kAvx2{avx2::kLanes, avx2::FitsHere, avx2::FitsAndCrossingsHere,
+                         avx2::FitsEverywhereHere<>, avx2::CrossingsHere};
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
@@ -72,7 +78,8 @@ VORLANE_INLINE bool AnyBit(V v) {
 #include "generate/row_masks_search.inc"
 } // namespace avx512
 #pragma GCC pop_options
-constexpr Searches kAvx512{avx512::kLanes, avx512::FitsHere, avx512::FitsAndCrossingsHere};
+constexpr Searches kAvx512{avx512::kLanes, avx512::FitsHere, avx512::FitsAndCrossingsHere,
+                           avx512::FitsEverywhereHere<>, avx512::CrossingsHere};
 #endif
 
 const Searches& Chosen() {
@@ -95,6 +102,16 @@ bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* let
               Crossings* crossings) {
     return crossings == nullptr ? Chosen().Fits(starts, free, letters, fits)
                                 : Chosen().FitsAndCrossings(starts, free, letters, fits, crossings);
+}
+
+unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask* const* letters,
+                            const std::array<Mask*, 9>& fits) {
+    return Chosen().FitsEverywhere(word, free, letters, fits);
+}
+
+void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
+                    Crossings& crossings) {
+    Chosen().Crossings(starts, letters, fits, &crossings);
 }
 
 int LanesInUse() {

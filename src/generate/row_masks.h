@@ -50,6 +50,24 @@ struct Crossings {
 bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* letters, Mask* fits,
               Crossings* crossings = nullptr);
 
+// A word of Length letters in a grid of Height rows and Width columns, for searching all
+// eight directions at once.
+struct WordInGrid {
+    int Height = 0;
+    int Width = 0;
+    int Length = 0;
+};
+
+// Finds the start cells that fit, as FindFits does, for all eight directions at once: sets
+// fits[d] for every direction d = 1..8 with a start cell and returns those directions as
+// the bits 1 << d. A direction without one gets nothing written.
+unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask* const* letters,
+                            const std::array<Mask*, 9>& fits);
+
+// Counts the crossings of the start cells in fits, as FindFits does with crossings.
+void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
+                    Crossings& crossings);
+
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
 
