@@ -261,6 +261,7 @@ private:
         int Count = 0;
         std::int32_t Largest = 0;
         std::array<std::int32_t, 16> Ranges{};
+        std::array<int, 9> Before{}; // how many of them the first t tries draw
     };
     std::array<std::array<CycleOfDraws, 9>, kMaxLetters + 1> m_cycles{};
     const CycleOfDraws* m_cycle = nullptr; // the draws of the current word's cycle from ..
@@ -398,18 +399,24 @@ private:
         for (int k = 0; k < length; ++k)
             m_wordLetters[static_cast<std::size_t>(k)] =
                 m_letterRows[m_word->LetterIds[static_cast<std::size_t>(k)]].data();
-        // Where crossings are sought, the first cycle looks at every direction unless a
-        // word meets the highest requirement at once, which is rare: all eight directions
-        // are searched together.
-        if (m_firstRequirement > 0 && length > 0)
-            FindFitsEverywhere();
-        bool placed = false;
-        bool fits = length == 0;
         // Every cycle of eight tries begins at the same direction.
         const int d = m_random.Random(8) + 1;
         m_cycleFrom = 0;
+        // Where crossings are sought, the first cycle looks at every direction unless a
+        // word meets the highest requirement at once, which is rare: all eight directions
+        // are searched together, and the cycles go straight to the first try that passes.
+        const bool placed =
+            m_firstRequirement > 0 && length > 0 ? PlaceKnowingAll(w, d) : PlaceTryByTry(w, d);
+        FlushSkips();
+        m_placed[w] = placed;
+    }
+
+    bool PlaceTryByTry(int w, int d) {
+        const int length = m_word->Length;
+        bool placed = false;
+        bool fits = length == 0;
         for (int cycle = 0;; ++cycle) {
-            if (cycle > 0 && length > 0 && !AnyDirectionPasses()) {
+            if (cycle > 0 && length > 0 && PassingDirections() == 0) {
                 // Every direction is known by now, and none passes: the tries only draw.
                 SkipCycles(d, 1);
             } else {
@@ -419,19 +426,44 @@ private:
                         fits = fits || m_candidates[e].Any;
                     }
                 if (placed)
-                    break;
+                    return true;
             }
             if (m_requirement <= 0)
-                break;
+                return false;
             if (!fits) {
                 // No start cell fits at all, so the cycles left only draw their offsets.
                 SkipCycles(d, m_requirement);
-                break;
+                return false;
             }
             --m_requirement;
         }
-        FlushSkips();
-        m_placed[w] = placed;
+    }
+
+    bool PlaceKnowingAll(int w, int d) {
+        FindFitsEverywhere();
+        bool fits = false;
+        for (int e = 1; e <= 8; ++e)
+            fits = fits || (m_on[e] && m_candidates[e].Any);
+        while (true) {
+            if (const unsigned passing = PassingDirections()) {
+                // The tries before the first that passes only draw.
+                int t = 0, e = d;
+                while ((passing >> e & 1) == 0) {
+                    ++t;
+                    e = e == 8 ? 1 : e + 1;
+                }
+                SkipPartCycle(d, t);
+                return PlaceWord(w, e);
+            }
+            SkipCycles(d, 1);
+            if (m_requirement <= 0)
+                return false;
+            if (!fits) {
+                SkipCycles(d, m_requirement);
+                return false;
+            }
+            --m_requirement;
+        }
     }
 
     // Draws whose numbers are not needed are gathered and passed over together, before the
@@ -467,6 +499,17 @@ private:
         m_skipLargest = std::max(m_skipLargest, m_cycle->Largest);
     }
 
+    // The draws of the first tries of a cycle from direction d.
+    void SkipPartCycle(int d, int tries) {
+        if (m_cycleFrom != d) {
+            m_cycleFrom = d;
+            m_cycle = &CycleDraws(m_word->Length, d);
+        }
+        const int count = m_cycle->Before[static_cast<std::size_t>(tries)];
+        for (int i = 0; i < count; ++i)
+            SkipLater(m_cycle->Ranges[static_cast<std::size_t>(i)]);
+    }
+
     // The draws of a cycle of tries from direction d for a word of the length, worked out
     // once a run.
     const CycleOfDraws& CycleDraws(int length, int d) {
@@ -475,7 +518,8 @@ private:
         if (cycle.Known)
             return cycle;
         cycle.Known = true;
-        for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1)
+        for (int t = 0, e = d; t < 8; ++t, e = e == 8 ? 1 : e + 1) {
+            cycle.Before[static_cast<std::size_t>(t)] = cycle.Count;
             if (m_on[e]) {
                 int draws[2];
                 OffsetDraws(e, length, draws[0], draws[1]);
@@ -485,6 +529,8 @@ private:
                         cycle.Largest = std::max(cycle.Largest, range);
                     }
             }
+        }
+        cycle.Before[8] = cycle.Count;
         return cycle;
     }
     void FlushSkips() {
@@ -611,15 +657,17 @@ private:
         return false;
     }
 
-    // Whether a direction that is switched on has a start cell that passes, once all are known.
-    bool AnyDirectionPasses() const {
+    // The directions, as bits 1 << d, that are switched on and have a start cell that passes,
+    // once all are known.
+    unsigned PassingDirections() const {
+        unsigned passing = 0;
         for (int d = 1; d <= 8; ++d) {
             const DirectionCandidates& candidates = m_candidates[d];
             if (m_on[d] && candidates.Any &&
                 (m_requirement == 0 || (candidates.Passes >> (m_requirement + 2) & 1) != 0))
-                return true;
+                passing |= 1U << d;
         }
-        return false;
+        return passing;
     }
 
     // True when some start cell of direction d fits the word and meets the current crossing
