@@ -441,11 +441,16 @@ private:
 
     bool PlaceKnowingAll(int w, int d) {
         FindFitsEverywhere();
-        bool fits = false;
+        // By requirement q + 2, the directions that pass.
+        std::array<unsigned, 7> passingAt{};
         for (int e = 1; e <= 8; ++e)
-            fits = fits || (m_on[e] && m_candidates[e].Any);
+            if (m_on[e] && m_candidates[e].Any)
+                for (std::size_t i = 0; i < passingAt.size(); ++i)
+                    if (i == 2 || (m_candidates[e].Passes >> i & 1) != 0)
+                        passingAt[i] |= 1U << e;
+        const bool fits = passingAt[2] != 0;
         while (true) {
-            if (const unsigned passing = PassingDirections()) {
+            if (const unsigned passing = passingAt[static_cast<std::size_t>(m_requirement + 2)]) {
                 // The tries before the first that passes only draw.
                 int t = 0, e = d;
                 while ((passing >> e & 1) == 0) {
@@ -638,12 +643,11 @@ private:
         }
         const Mask bitsA = ColumnMask(columnsA);
         const Mask bitsB = ColumnMask(columnsB);
-        Mask rowsWithA = 0, rowsWithB = 0;
-        for (int r = rows.Lo; r <= rows.Hi; ++r) {
-            const Mask passing = fits[r] & (counts[r] ^ flip);
-            rowsWithA |= Mask{(passing & bitsA) != 0} << (r - 1);
-            rowsWithB |= Mask{(passing & bitsB) != 0} << (r - 1);
-        }
+        Mask rowsWithA, rowsWithB;
+        row_masks::RowsHolding(fits, counts, flip, bitsA, bitsB, rowsWithA, rowsWithB);
+        // Only the start rows count: the others may hold what an earlier search left.
+        rowsWithA &= ColumnMask(rows);
+        rowsWithB &= ColumnMask(rows);
         for (const auto& [blockRows, blockColumns] : blocks) {
             const Mask columnBits = ColumnMask(blockColumns);
             const Mask blockRowBits =

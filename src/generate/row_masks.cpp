@@ -29,6 +29,7 @@ struct Searches {
     unsigned (*FitsEverywhere)(const WordInGrid&, const Mask*, const Mask* const*,
                                const std::array<Mask*, 9>&);
     void (*Crossings)(const StartCells&, const Mask* const*, const Mask*, row_masks::Crossings*);
+    void (*RowsHolding)(const Mask*, const Mask*, Mask, Mask, Mask, Mask*, Mask*);
 };
 
 // The searches are written once, in row_masks_search.inc, and compiled here for each kind
@@ -43,10 +44,20 @@ VORLANE_INLINE bool AnyBit(V v) {
         any |= v[i];
     return any != 0;
 }
+VORLANE_INLINE Mask LaneBits(V v) {
+    Mask bits = 0;
+    for (int i = 0; i < kLanes; ++i)
+        bits |= Mask{v[i] != 0} << i;
+    return bits;
+}
 #include "generate/row_masks_search.inc"
 } // namespace portable
-constexpr Searches kPortable{portable::kLanes, portable::FitsHere, portable::FitsAndCrossingsHere,
-                             portable::FitsEverywhereHere<>, portable::CrossingsHere};
+constexpr Searches kPortable{portable::kLanes,
+                             portable::FitsHere,
+                             portable::FitsAndCrossingsHere,
+                             portable::FitsEverywhereHere<>,
+                             portable::CrossingsHere,
+                             portable::RowsHoldingHere};
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VORLANE_WIDE_SEARCHES 1
@@ -60,11 +71,19 @@ VORLANE_INLINE bool AnyBit(V v) {
     const __m256i bits = reinterpret_cast<__m256i>(v);
     return _mm256_testz_si256(bits, bits) == 0;
 }
+VORLANE_INLINE Mask LaneBits(V v) {
+    const __m256i zero = _mm256_cmpeq_epi32(reinterpret_cast<__m256i>(v), _mm256_setzero_si256());
+    return ~static_cast<Mask>(_mm256_movemask_ps(_mm256_castsi256_ps(zero))) & 0xFF;
+}
 #include "generate/row_masks_search.inc"
 } // namespace avx2
 #pragma GCC pop_options
-constexpr Searches kAvx2{avx2::kLanes, avx2::FitsHere, avx2::FitsAndCrossingsHere,
-                         avx2::FitsEverywhereHere<>, avx2::CrossingsHere};
+constexpr Searches kAvx2{avx2::kLanes,
+                         avx2::FitsHere,
+                         avx2::FitsAndCrossingsHere,
+                         avx2::FitsEverywhereHere<>,
+                         avx2::CrossingsHere,
+                         avx2::RowsHoldingHere};
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
@@ -75,11 +94,19 @@ VORLANE_INLINE bool AnyBit(V v) {
     const __m512i bits = reinterpret_cast<__m512i>(v);
     return _mm512_test_epi32_mask(bits, bits) != 0;
 }
+VORLANE_INLINE Mask LaneBits(V v) {
+    const __m512i bits = reinterpret_cast<__m512i>(v);
+    return _mm512_test_epi32_mask(bits, bits);
+}
 #include "generate/row_masks_search.inc"
 } // namespace avx512
 #pragma GCC pop_options
-constexpr Searches kAvx512{avx512::kLanes, avx512::FitsHere, avx512::FitsAndCrossingsHere,
-                           avx512::FitsEverywhereHere<>, avx512::CrossingsHere};
+constexpr Searches kAvx512{avx512::kLanes,
+                           avx512::FitsHere,
+                           avx512::FitsAndCrossingsHere,
+                           avx512::FitsEverywhereHere<>,
+                           avx512::CrossingsHere,
+                           avx512::RowsHoldingHere};
 #endif
 
 const Searches& Chosen() {
@@ -112,6 +139,11 @@ unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask
 void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
                     Crossings& crossings) {
     Chosen().Crossings(starts, letters, fits, &crossings);
+}
+
+void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
+                 Mask& rowsA, Mask& rowsB) {
+    Chosen().RowsHolding(fits, counts, flip, columnsA, columnsB, &rowsA, &rowsB);
 }
 
 int LanesInUse() {

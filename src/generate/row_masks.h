@@ -68,6 +68,11 @@ unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask
 void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
                     Crossings& crossings);
 
+// The rows 1..32, as bits r - 1, where fits[r] & (counts[r] ^ flip) holds a cell among
+// columnsA, and those where it holds one among columnsB.
+void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
+                 Mask& rowsA, Mask& rowsB);
+
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
 
