@@ -29,33 +29,46 @@ constexpr int kWords = 4;
 #define VORLANE_CLONES
 #endif
 
+// The low outputs that a skipped draw may need a second look at: below 64, which covers
+// every range up to 64.
+constexpr std::uint64_t kLowOutputs = 64;
+
 // The state's next words, in three stretches without a wrap-around inside: words 0..155
-// from the old words after them, 156..310 from the new words 0..154, and the last.
-VORLANE_CLONES void TwistState(std::uint64_t* x) {
+// from the old words after them, 156..310 from the new words 0..154, and the last. True
+// when one of the new words gives an output below kLowOutputs.
+VORLANE_CLONES bool TwistState(std::uint64_t* x) {
     constexpr int n = 312;
+    Words low{};
+    auto twist = [&](int i, int farOffset) __attribute__((always_inline)) {
+        Words here, after, far;
+        std::memcpy(&here, x + i, sizeof here);
+        std::memcpy(&after, x + i + 1, sizeof after);
+        std::memcpy(&far, x + i + farOffset, sizeof far);
+        const Words y = (here & kUpper) | (after & kLower);
+        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
+        std::memcpy(x + i, &next, sizeof next);
+        Words t = next;
+        t ^= (t >> 29) & 0x5555555555555555ULL;
+        t ^= (t << 17) & 0x71D67FFFEDA60000ULL;
+        t ^= (t << 37) & 0xFFF7EEE000000000ULL;
+        t ^= t >> 43;
+        low |= reinterpret_cast<Words>((t & ~(kLowOutputs - 1)) == 0);
+    };
     int i = 0;
-    for (; i < n - kShift; i += kWords) {
-        Words here, after, far;
-        std::memcpy(&here, x + i, sizeof here);
-        std::memcpy(&after, x + i + 1, sizeof after);
-        std::memcpy(&far, x + i + kShift, sizeof far);
-        const Words y = (here & kUpper) | (after & kLower);
-        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
-        std::memcpy(x + i, &next, sizeof next);
-    }
+    for (; i < n - kShift; i += kWords)
+        twist(i, kShift);
     static_assert((n - kShift) % kWords == 0);
-    for (; i + kWords < n; i += kWords) {
-        Words here, after, far;
-        std::memcpy(&here, x + i, sizeof here);
-        std::memcpy(&after, x + i + 1, sizeof after);
-        std::memcpy(&far, x + i + kShift - n, sizeof far);
-        const Words y = (here & kUpper) | (after & kLower);
-        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
-        std::memcpy(x + i, &next, sizeof next);
-    }
-    for (; i < n - 1; ++i)
+    for (; i + kWords < n; i += kWords)
+        twist(i, kShift - n);
+    bool any = false;
+    for (int k = 0; k < kWords; ++k)
+        any |= low[k] != 0;
+    for (; i < n - 1; ++i) {
         x[i] = x[i + kShift - n] ^ Mix(x[i], x[i + 1]);
+        any |= TemperedOutput(x[i]) < kLowOutputs;
+    }
     x[n - 1] = x[kShift - 1] ^ Mix(x[n - 1], x[0]);
+    return any || TemperedOutput(x[n - 1]) < kLowOutputs;
 }
 
 // True when one of the count state words, tempered, may be below bound: certainly when it
@@ -104,7 +117,7 @@ void RandomSource::Reseed(std::uint64_t seed) {
 
 void RandomSource::Twist() {
     static_assert(kStateSize == 312);
-    TwistState(m_state.data());
+    m_lowInBlock = TwistState(m_state.data());
     m_next = 0;
 }
 
@@ -131,7 +144,10 @@ int RandomSource::SkipClearOutputs(int count, std::int32_t largest) {
         if (m_next == kStateSize)
             Twist();
         const int run = std::min(count - passed, kStateSize - m_next);
-        if (MayTemperBelow(m_state.data() + m_next, run, static_cast<std::uint64_t>(largest)))
+        // The twist has looked at this block's outputs already.
+        const bool clear = static_cast<std::uint64_t>(largest) <= kLowOutputs && !m_lowInBlock;
+        if (!clear &&
+            MayTemperBelow(m_state.data() + m_next, run, static_cast<std::uint64_t>(largest)))
             break;
         m_next += run;
         passed += run;

@@ -66,6 +66,7 @@ private:
 
     std::array<std::uint64_t, kStateSize> m_state{};
     int m_next = kStateSize;
+    bool m_lowInBlock = true; // some output of the current block may be below 64
 };
 
 } // namespace vorlane

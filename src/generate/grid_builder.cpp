@@ -441,16 +441,19 @@ private:
 
     bool PlaceKnowingAll(int w, int d) {
         FindFitsEverywhere();
-        // By requirement q + 2, the directions that pass.
-        std::array<unsigned, 7> passingAt{};
+        unsigned fitting = 0;
         for (int e = 1; e <= 8; ++e)
-            if (m_on[e] && m_candidates[e].Any)
-                for (std::size_t i = 0; i < passingAt.size(); ++i)
-                    if (i == 2 || (m_candidates[e].Passes >> i & 1) != 0)
-                        passingAt[i] |= 1U << e;
-        const bool fits = passingAt[2] != 0;
+            fitting |= unsigned{m_on[e] && m_candidates[e].Any} << e;
         while (true) {
-            if (const unsigned passing = passingAt[static_cast<std::size_t>(m_requirement + 2)]) {
+            unsigned passing = fitting;
+            if (m_requirement != 0) {
+                const int at = m_requirement + 2;
+                passing = 0;
+                for (int e = 1; e <= 8; ++e)
+                    passing |= (m_candidates[e].Passes >> at & 1) << e;
+                passing &= fitting;
+            }
+            if (passing != 0) {
                 // The tries before the first that passes only draw.
                 int t = 0, e = d;
                 while ((passing >> e & 1) == 0) {
@@ -463,7 +466,7 @@ private:
             SkipCycles(d, 1);
             if (m_requirement <= 0)
                 return false;
-            if (!fits) {
+            if (fitting == 0) {
                 SkipCycles(d, m_requirement);
                 return false;
             }
