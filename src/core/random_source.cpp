@@ -38,37 +38,44 @@ constexpr std::uint64_t kLowOutputs = 64;
 // when one of the new words gives an output below kLowOutputs.
 VORLANE_CLONES bool TwistState(std::uint64_t* x) {
     constexpr int n = 312;
-    Words low{};
+    using Wide = std::uint64_t __attribute__((vector_size(64)));
+    constexpr int kWide = 8;
+    Wide low{};
     auto twist = [&](int i, int farOffset) __attribute__((always_inline)) {
-        Words here, after, far;
+        Wide here, after, far;
         std::memcpy(&here, x + i, sizeof here);
         std::memcpy(&after, x + i + 1, sizeof after);
         std::memcpy(&far, x + i + farOffset, sizeof far);
-        const Words y = (here & kUpper) | (after & kLower);
-        const Words next = far ^ (y >> 1) ^ ((Words{} - (y & 1)) & kMatrix);
+        const Wide y = (here & kUpper) | (after & kLower);
+        const Wide next = far ^ (y >> 1) ^ ((Wide{} - (y & 1)) & kMatrix);
         std::memcpy(x + i, &next, sizeof next);
-        Words t = next;
+        Wide t = next;
         t ^= (t >> 29) & 0x5555555555555555ULL;
         t ^= (t << 17) & 0x71D67FFFEDA60000ULL;
         t ^= (t << 37) & 0xFFF7EEE000000000ULL;
         t ^= t >> 43;
-        low |= reinterpret_cast<Words>((t & ~(kLowOutputs - 1)) == 0);
+        low |= reinterpret_cast<Wide>((t & ~(kLowOutputs - 1)) == 0);
+    };
+    bool any = false;
+    auto one = [&](int i, int farOffset, int afterIndex) __attribute__((always_inline)) {
+        x[i] = x[i + farOffset] ^ Mix(x[i], x[afterIndex]);
+        any |= TemperedOutput(x[i]) < kLowOutputs;
     };
     int i = 0;
-    for (; i < n - kShift; i += kWords)
+    // Words 0..155 from the old words: whole vectors, then one at a time.
+    for (; i + kWide <= n - kShift; i += kWide)
         twist(i, kShift);
-    static_assert((n - kShift) % kWords == 0);
-    for (; i + kWords < n; i += kWords)
+    for (; i < n - kShift; ++i)
+        one(i, kShift, i + 1);
+    // Words 156..310 from the new words 0..154, whose last vector must not reach past 311.
+    for (; i + kWide < n; i += kWide)
         twist(i, kShift - n);
-    bool any = false;
-    for (int k = 0; k < kWords; ++k)
+    for (; i < n - 1; ++i)
+        one(i, kShift - n, i + 1);
+    one(n - 1, kShift - n, 0);
+    for (int k = 0; k < kWide; ++k)
         any |= low[k] != 0;
-    for (; i < n - 1; ++i) {
-        x[i] = x[i + kShift - n] ^ Mix(x[i], x[i + 1]);
-        any |= TemperedOutput(x[i]) < kLowOutputs;
-    }
-    x[n - 1] = x[kShift - 1] ^ Mix(x[n - 1], x[0]);
-    return any || TemperedOutput(x[n - 1]) < kLowOutputs;
+    return any;
 }
 
 // True when one of the count state words, tempered, may be below bound: certainly when it
