@@ -113,8 +113,10 @@ public:
         m_width = std::min(working.UsedWidth(), kMaxGridSide);
         m_height = std::min(working.UsedHeight(), kMaxGridSide);
         m_firstRequirement = std::clamp(options.Integration, 0, 6) - 2;
-        for (int d = 1; d <= 8; ++d)
+        for (int d = 1; d <= 8; ++d) {
             m_on[d] = DirectionOn(options.Directions, d);
+            m_onBits |= unsigned{m_on[d]} << d;
+        }
         PrepareWords();
         PrepareGrids();
         PrepareListedWords(filter);
@@ -231,6 +233,8 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
+    std::array<std::uint8_t, 9> m_passes{}; // Passes of the directions that fit, side by side
+    unsigned m_onBits = 0;                  // the directions switched on, as bits 1 << d
 
     // The offensive words that an attempt's letters could spell, as letter ids.
     struct ListedWord {
@@ -440,17 +444,15 @@ private:
     }
 
     bool PlaceKnowingAll(int w, int d) {
-        FindFitsEverywhere();
-        unsigned fitting = 0;
-        for (int e = 1; e <= 8; ++e)
-            fitting |= unsigned{m_on[e] && m_candidates[e].Any} << e;
+        // The directions that are on and fit, and by requirement q + 2 those that pass.
+        const unsigned fitting = FindFitsEverywhere();
         while (true) {
             unsigned passing = fitting;
             if (m_requirement != 0) {
                 const int at = m_requirement + 2;
                 passing = 0;
                 for (int e = 1; e <= 8; ++e)
-                    passing |= (m_candidates[e].Passes >> at & 1) << e;
+                    passing |= (unsigned{m_passes[static_cast<std::size_t>(e)]} >> at & 1) << e;
                 passing &= fitting;
             }
             if (passing != 0) {
@@ -690,17 +692,20 @@ private:
         return (candidates.Passes >> (m_requirement + 2) & 1) != 0;
     }
 
-    void FindFitsEverywhere() {
+    // Returns the directions that are on and fit, as bits 1 << d, and sets m_passes for them.
+    unsigned FindFitsEverywhere() {
         std::array<Mask*, 9> fits{};
         for (int d = 1; d <= 8; ++d)
             fits[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
-        const unsigned found = row_masks::FindFitsEverywhere(
-            {m_height, m_width, m_word->Length}, m_free.data(), m_wordLetters.data(), fits);
+        const unsigned found =
+            row_masks::FindFitsEverywhere({m_height, m_width, m_word->Length}, m_free.data(),
+                                          m_wordLetters.data(), fits) &
+            m_onBits;
         for (int d = 1; d <= 8; ++d) {
             DirectionCandidates& candidates = m_candidates[d];
             candidates.Known = true;
             candidates.Any = (found >> d & 1) != 0;
-            if (!candidates.Any || !m_on[d])
+            if (!candidates.Any)
                 continue;
             Range rows, columns;
             StartRanges(d, m_word->Length, rows, columns);
@@ -711,7 +716,9 @@ private:
                 {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length},
                 m_wordLetters.data(), candidates.Fits.data(), crossings);
             candidates.Passes = crossings.Passes;
+            m_passes[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(crossings.Passes);
         }
+        return found;
     }
 
     // Finds the start cells that fit and, for every requirement but "always", counts their
