@@ -167,7 +167,8 @@ public:
         return false;
     }
 
-    // One attempt, leaving its result in the working record and in Flags().
+    // One attempt: its letters go into the working record's grid, the rest waits for
+    // WriteAttempt.
     void Attempt() {
         std::memcpy(m_working.Data() + PuzzleRecord::kWordGridOffset, m_emptyGrid.data(),
                     m_emptyGrid.size());
@@ -186,9 +187,16 @@ public:
             m_placed[w] = false;
         }
 
-        for (int w = 1; w <= m_count; ++w)
+        m_placedCount = 0;
+        for (int w = 1; w <= m_count; ++w) {
             PlaceOneWord(w);
+            m_placedCount += m_placed[w] ? 1 : 0;
+        }
+    }
 
+    // Completes the working record for the attempt just made, which is to be kept: until
+    // then only its grid is up to date.
+    void WriteAttempt() {
         if (m_options.Shrink)
             Shrink();
         WriteEntries();
@@ -795,8 +803,6 @@ private:
                 bytes::SetI16(m_working.Data() + PuzzleRecord::EndCellOffset(entry), m_end[w]);
                 m_flags[static_cast<std::size_t>(entry - 1)] = placed;
             }
-            if (placed)
-                m_placedCount = entry;
         }
         m_working.SetWordCount(static_cast<std::int16_t>(m_placedCount));
     }
@@ -810,6 +816,9 @@ public:
         for (CandidateSlot& slot : slots)
             slot.Score = 0;
     }
+
+    // Whether an attempt with this score would go into a slot.
+    bool Keeps(int score) const { return score > m_slots.back().Score; }
 
     // Slots hold the best four attempts; equal scores keep the earlier attempt higher.
     void Keep(int score, const PuzzleRecord& puzzle, const PlacedFlags& flags) {
@@ -874,7 +883,10 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
             }
         } else {
             rejectedInARow = 0;
-            keeper.Keep(builder->Placed(), working, builder->Flags());
+            if (keeper.Keeps(builder->Placed())) {
+                builder->WriteAttempt();
+                keeper.Keep(builder->Placed(), working, builder->Flags());
+            }
         }
         // Four complete grids cannot be bettered.
         if (slots.back().Score == wordCount)
