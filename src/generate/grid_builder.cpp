@@ -241,8 +241,8 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
-    std::array<std::uint8_t, 9> m_passes{}; // Passes of the directions that fit, side by side
-    unsigned m_onBits = 0;                  // the directions switched on, as bits 1 << d
+    std::uint64_t m_passMatrix = 0; // bit 8 (q + 2) + d - 1: direction d passes requirement q
+    unsigned m_onBits = 0;          // the directions switched on, as bits 1 << d
 
     // The offensive words that an attempt's letters could spell, as letter ids.
     struct ListedWord {
@@ -455,15 +455,7 @@ private:
         // The directions that are on and fit, and by requirement q + 2 those that pass.
         const unsigned fitting = FindFitsEverywhere();
         while (true) {
-            unsigned passing = fitting;
-            if (m_requirement != 0) {
-                const int at = m_requirement + 2;
-                passing = 0;
-                for (int e = 1; e <= 8; ++e)
-                    passing |= (unsigned{m_passes[static_cast<std::size_t>(e)]} >> at & 1) << e;
-                passing &= fitting;
-            }
-            if (passing != 0) {
+            if (const unsigned passing = PassingAt(m_requirement)) {
                 // The tries before the first that passes only draw.
                 int t = 0, e = d;
                 while ((passing >> e & 1) == 0) {
@@ -705,6 +697,7 @@ private:
         std::array<Mask*, 9> fits{};
         for (int d = 1; d <= 8; ++d)
             fits[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
+        m_passMatrix = 0;
         const unsigned found =
             row_masks::FindFitsEverywhere({m_height, m_width, m_word->Length}, m_free.data(),
                                           m_wordLetters.data(), fits) &
@@ -724,9 +717,19 @@ private:
                 {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length},
                 m_wordLetters.data(), candidates.Fits.data(), crossings);
             candidates.Passes = crossings.Passes;
-            m_passes[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(crossings.Passes);
+            // Bit i of Passes to bit 8 i: the seven copies that the product lays side by
+            // side, seven bits apart, never overlap, and copy i puts bit i there.
+            const std::uint64_t spread =
+                (std::uint64_t{crossings.Passes} * 0x0000040810204081ULL) & 0x0001010101010101ULL;
+            m_passMatrix |= spread << (d - 1);
         }
         return found;
+    }
+
+    // The directions, as bits 1 << d, that pass requirement q, from the last search of all
+    // directions.
+    unsigned PassingAt(int q) const {
+        return static_cast<unsigned>(m_passMatrix >> (8 * (q + 2)) & 0xFF) << 1;
     }
 
     // Finds the start cells that fit and, for every requirement but "always", counts their
