@@ -703,25 +703,44 @@ private:
                                           m_wordLetters.data(), fits) &
             m_onBits;
         for (int d = 1; d <= 8; ++d) {
-            DirectionCandidates& candidates = m_candidates[d];
-            candidates.Known = true;
-            candidates.Any = (found >> d & 1) != 0;
-            if (!candidates.Any)
+            m_candidates[d].Known = true;
+            m_candidates[d].Any = (found >> d & 1) != 0;
+        }
+        // Each direction with its opposite: Right and Left, Down and Up, Down Right and Up
+        // Left, Down Left and Up Right.
+        constexpr std::array<std::pair<int, int>, 4> kPairs{{{3, 7}, {5, 1}, {4, 8}, {6, 2}}};
+        const int length = m_word->Length;
+        for (const auto& [forwards, backwards] : kPairs) {
+            if ((found >> forwards & 1) == 0 && (found >> backwards & 1) == 0)
                 continue;
-            Range rows, columns;
-            StartRanges(d, m_word->Length, rows, columns);
-            row_masks::Crossings crossings;
-            for (std::size_t i = 0; i < crossings.AtLeast.size(); ++i)
-                crossings.AtLeast[i] = candidates.AtLeast[i].data();
-            row_masks::CountCrossings(
-                {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length},
-                m_wordLetters.data(), candidates.Fits.data(), crossings);
-            candidates.Passes = crossings.Passes;
-            // Bit i of Passes to bit 8 i: the seven copies that the product lays side by
-            // side, seven bits apart, never overlap, and copy i puts bit i there.
-            const std::uint64_t spread =
-                (std::uint64_t{crossings.Passes} * 0x0000040810204081ULL) & 0x0001010101010101ULL;
-            m_passMatrix |= spread << (d - 1);
+            std::array<row_masks::Crossings, 2> crossings;
+            row_masks::CrossingPair pair;
+            pair.Direction = forwards;
+            pair.Length = length;
+            pair.RowCount = forwards == kRight ? m_height : m_height - length + 1;
+            pair.Taken = m_taken.data();
+            const int sides[2] = {forwards, backwards};
+            for (std::size_t side = 0; side < 2; ++side) {
+                DirectionCandidates& candidates = m_candidates[sides[side]];
+                pair.Fits[side] = candidates.Fits.data();
+                if (!candidates.Any)
+                    continue;
+                for (std::size_t i = 0; i < 4; ++i)
+                    crossings[side].AtLeast[i] = candidates.AtLeast[i].data();
+                pair.Out[side] = &crossings[side];
+            }
+            row_masks::CountCrossingPair(pair);
+            for (std::size_t side = 0; side < 2; ++side) {
+                if (pair.Out[side] == nullptr)
+                    continue;
+                const unsigned passes = crossings[side].Passes;
+                m_candidates[sides[side]].Passes = passes;
+                // Bit i of Passes to bit 8 i: the seven copies that the product lays side by
+                // side, seven bits apart, never overlap, and copy i puts bit i there.
+                const std::uint64_t spread =
+                    (std::uint64_t{passes} * 0x0000040810204081ULL) & 0x0001010101010101ULL;
+                m_passMatrix |= spread << (sides[side] - 1);
+            }
         }
         return found;
     }

@@ -30,6 +30,7 @@ struct Searches {
                                const std::array<Mask*, 9>&);
     void (*Crossings)(const StartCells&, const Mask* const*, const Mask*, row_masks::Crossings*);
     void (*RowsHolding)(const Mask*, const Mask*, Mask, Mask, Mask, Mask*, Mask*);
+    void (*CrossingPair)(const row_masks::CrossingPair&);
 };
 
 // The searches are written once, in row_masks_search.inc, and compiled here for each kind
@@ -57,7 +58,8 @@ constexpr Searches kPortable{portable::kLanes,
                              portable::FitsAndCrossingsHere,
                              portable::FitsEverywhereHere<>,
                              portable::CrossingsHere,
-                             portable::RowsHoldingHere};
+                             portable::RowsHoldingHere,
+                             portable::CrossingPairHere<>};
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VORLANE_WIDE_SEARCHES 1
@@ -83,7 +85,8 @@ constexpr Searches kAvx2{avx2::kLanes,
                          avx2::FitsAndCrossingsHere,
                          avx2::FitsEverywhereHere<>,
                          avx2::CrossingsHere,
-                         avx2::RowsHoldingHere};
+                         avx2::RowsHoldingHere,
+                         avx2::CrossingPairHere<>};
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
@@ -106,7 +109,8 @@ constexpr Searches kAvx512{avx512::kLanes,
                            avx512::FitsAndCrossingsHere,
                            avx512::FitsEverywhereHere<>,
                            avx512::CrossingsHere,
-                           avx512::RowsHoldingHere};
+                           avx512::RowsHoldingHere,
+                           avx512::CrossingPairHere<>};
 #endif
 
 const Searches& Chosen() {
@@ -144,6 +148,10 @@ void CountCrossings(const StartCells& starts, const Mask* const* letters, const 
 void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
                  Mask& rowsA, Mask& rowsB) {
     Chosen().RowsHolding(fits, counts, flip, columnsA, columnsB, &rowsA, &rowsB);
+}
+
+void CountCrossingPair(const CrossingPair& pair) {
+    Chosen().CrossingPair(pair);
 }
 
 int LanesInUse() {

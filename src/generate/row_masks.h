@@ -73,6 +73,20 @@ void CountCrossings(const StartCells& starts, const Mask* const* letters, const 
 void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
                  Mask& rowsA, Mask& rowsB);
 
+// The crossings of a direction that reads rows downwards or along (3 = Right, 5 = Down,
+// 4 = Down Right, 6 = Down Left; its start rows are 1..RowCount) and of its opposite, for the
+// start cells in Fits[0] and Fits[1]; a side whose Out is null is passed over. Taken holds
+// the cells that hold a letter.
+struct CrossingPair {
+    int Direction = 3;
+    int Length = 0;
+    int RowCount = 0;
+    const Mask* Taken = nullptr;
+    std::array<const Mask*, 2> Fits{};
+    std::array<Crossings*, 2> Out{};
+};
+void CountCrossingPair(const CrossingPair& pair);
+
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
 
