@@ -11,11 +11,13 @@ if(VORLANE_SANITIZE)
 endif()
 
 # The environment every test runs in; in the sanitizer build it names the leaks of outside
-# libraries that are not the program's, for the tests and the programs they start.
+# libraries that are not the program's, for the tests and the programs they start, and
+# compares the grid builder with its reference over fewer random runs, as they run slower.
 set(VORLANE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 if(VORLANE_SANITIZE)
   list(APPEND VORLANE_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "VORLANE_AGREEMENT_RUNS=1500")
 endif()
 
 if(VORLANE_FUZZ)

@@ -1,6 +1,7 @@
 #include "generate/row_masks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -113,18 +114,24 @@ constexpr Searches kAvx512{avx512::kLanes,
                            avx512::CrossingPairHere<>};
 #endif
 
-const Searches& Chosen() {
-    static const Searches& chosen = []() -> const Searches& {
+const Searches* Widest() {
 #ifdef VORLANE_WIDE_SEARCHES
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f"))
-            return kAvx512;
-        if (__builtin_cpu_supports("avx2"))
-            return kAvx2;
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f"))
+        return &kAvx512;
+    if (__builtin_cpu_supports("avx2"))
+        return &kAvx2;
 #endif
-        return kPortable;
-    }();
-    return chosen;
+    return &kPortable;
+}
+
+std::atomic<const Searches*>& InUse() {
+    static std::atomic<const Searches*> inUse{Widest()};
+    return inUse;
+}
+
+const Searches& Chosen() {
+    return *InUse().load(std::memory_order_relaxed);
 }
 
 } // namespace
@@ -156,6 +163,21 @@ void CountCrossingPair(const CrossingPair& pair) {
 
 int LanesInUse() {
     return Chosen().Lanes;
+}
+
+int LimitLanes(int lanes) {
+    const Searches* chosen = &kPortable;
+    for (const Searches* searches : {Widest(),
+#ifdef VORLANE_WIDE_SEARCHES
+                                     &kAvx512, &kAvx2,
+#endif
+                                     &kPortable})
+        if (searches->Lanes <= lanes && searches->Lanes <= Widest()->Lanes) {
+            chosen = searches;
+            break;
+        }
+    InUse().store(chosen, std::memory_order_relaxed);
+    return chosen->Lanes;
 }
 
 } // namespace vorlane::row_masks

@@ -89,5 +89,9 @@ void CountCrossingPair(const CrossingPair& pair);
 
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
+// Makes the searches work on at most this many rows at once, as on a processor with
+// narrower vectors, so that every kind can be tried on one machine; returns how many they
+// now work on.
+int LimitLanes(int lanes);
 
 } // namespace vorlane::row_masks

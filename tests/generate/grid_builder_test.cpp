@@ -1,4 +1,5 @@
 #include "generate/grid_builder.h"
+#include "generate/row_masks.h"
 
 #include "core/text.h"
 #include "generate/reference_builder.h"
@@ -305,16 +306,16 @@ Case RandomCase(std::uint32_t number) {
 
 // The number of random runs the agreement test makes: VORLANE_AGREEMENT_RUNS when set
 // (10000 or more for a thorough check), else enough for a quick test.
-std::uint32_t AgreementRuns() {
+std::uint32_t AgreementRuns(std::uint32_t byDefault) {
     if (const char* runs = std::getenv("VORLANE_AGREEMENT_RUNS"))
         return static_cast<std::uint32_t>(std::max(1L, std::strtol(runs, nullptr, 10)));
-    return 400;
+    return byDefault;
 }
 
-TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
+// Every attempt of runs random cases, from first on, gives what the literal reference gives.
+void ExpectAgreement(std::uint32_t first, std::uint32_t runs) {
     int kept = 0, rejected = 0, insideWords = 0;
-    const std::uint32_t runs = AgreementRuns();
-    for (std::uint32_t number = 1; number <= runs; ++number) {
+    for (std::uint32_t number = first; number < first + runs; ++number) {
         SCOPED_TRACE("case " + std::to_string(number));
         Case c = RandomCase(number);
         const PuzzleRecord input = c.Working;
@@ -360,6 +361,23 @@ TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
     EXPECT_GT(kept, static_cast<int>(runs));
     EXPECT_GT(rejected, static_cast<int>(runs / 100));
     EXPECT_GT(insideWords, static_cast<int>(runs / 100));
+}
+
+TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
+    ExpectAgreement(1, AgreementRuns(10000));
+}
+
+// The searches written for narrower vector registers than this processor's widest give the
+// same attempts (each kind that the processor can run).
+TEST(GridBuilder, AgreesWithTheReferenceWithNarrowerVectors) {
+    const int widest = row_masks::LanesInUse();
+    for (int lanes : {8, 4}) {
+        if (lanes >= widest || row_masks::LimitLanes(lanes) != lanes)
+            continue;
+        SCOPED_TRACE(std::to_string(lanes) + " lanes");
+        ExpectAgreement(100000 + static_cast<std::uint32_t>(lanes) * 1000, AgreementRuns(4000) / 4);
+    }
+    row_masks::LimitLanes(widest);
 }
 
 // The cells of each placed word of words (all different), in the order the builder lays
