@@ -24,6 +24,10 @@ constexpr int kClueBytes = 151;
 // After this many rejections in a row the offensive-word check would likely reject the
 // word list for ever, so the attempt is given up rather than repeated.
 constexpr int kRejectionsPerAttempt = 200;
+// A grid counts as crowded once fewer than one cell in this many is free: when any start
+// cell that fits will do, and when few crossings are asked for, which need counting.
+constexpr int kCrowded = 3;
+constexpr int kCrowdedForFewCrossings = 5;
 
 using row_masks::kRowSlots;
 using row_masks::Mask;
@@ -172,6 +176,7 @@ public:
     void Attempt() {
         std::memcpy(m_working.Data() + PuzzleRecord::kWordGridOffset, m_emptyGrid.data(),
                     m_emptyGrid.size());
+        m_freeCells = m_shapeCells;
         for (int r = 1; r <= m_height; ++r) {
             m_free[r] = m_shapeRows[r];
             m_taken[r] = 0;
@@ -243,6 +248,8 @@ private:
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
     std::uint64_t m_passMatrix = 0; // bit 8 (q + 2) + d - 1: direction d passes requirement q
     unsigned m_onBits = 0;          // the directions switched on, as bits 1 << d
+    int m_shapeCells = 0;           // the cells of the shape in the grid
+    int m_freeCells = 0;            // and those of them still free
 
     // The offensive words that an attempt's letters could spell, as letter ids.
     struct ListedWord {
@@ -340,8 +347,10 @@ private:
             m_emptyGrid[static_cast<std::size_t>(p - 1)] = m_shape.Cell(p) ? ' ' : 0;
         for (int r = 1; r <= m_height; ++r)
             for (int c = 1; c <= m_width; ++c)
-                if (m_shape.Cell(r, c))
+                if (m_shape.Cell(r, c)) {
                     m_shapeRows[r] |= Mask{1} << (c - 1);
+                    ++m_shapeCells;
+                }
         std::memset(m_working.Data() + PuzzleRecord::kFillGridOffset, ' ',
                     PuzzleRecord::kCellCount);
     }
@@ -418,9 +427,20 @@ private:
         // word meets the highest requirement at once, which is rare: all eight directions
         // are searched together, and the cycles go straight to the first try that passes.
         const bool placed =
-            m_firstRequirement > 0 && length > 0 ? PlaceKnowingAll(w, d) : PlaceTryByTry(w, d);
+            length > 0 && SearchEverywhere() ? PlaceKnowingAll(w, d) : PlaceTryByTry(w, d);
         FlushSkips();
         m_placed[w] = placed;
+    }
+
+    // Whether to search all directions at once rather than one by one, as the tries ask.
+    // The attempt is the same either way. Where crossings are sought, every direction is
+    // looked at anyway; otherwise the first direction tried mostly passes while the grid is
+    // still open, and once it is crowded most have to be looked at.
+    bool SearchEverywhere() const {
+        if (m_firstRequirement > 0)
+            return true;
+        return m_freeCells * (m_firstRequirement == 0 ? kCrowded : kCrowdedForFewCrossings) <
+               m_shapeCells;
     }
 
     bool PlaceTryByTry(int w, int d) {
@@ -706,6 +726,12 @@ private:
             m_candidates[d].Known = true;
             m_candidates[d].Any = (found >> d & 1) != 0;
         }
+        if (m_firstRequirement == 0) {
+            // Every start cell that fits passes, and crossings are never counted.
+            for (int d = 1; d <= 8; ++d)
+                m_passMatrix |= std::uint64_t{(found >> d & 1) != 0} << (16 + d - 1);
+            return found;
+        }
         // Each direction with its opposite: Right and Left, Down and Up, Down Right and Up
         // Left, Down Left and Up Right.
         constexpr std::array<std::pair<int, int>, 4> kPairs{{{3, 7}, {5, 1}, {4, 8}, {6, 2}}};
@@ -778,6 +804,7 @@ private:
             const int row = r + k * kDirections[d].RowStep;
             const Mask bit = Mask{1} << (c + k * kDirections[d].ColumnStep - 1);
             grid[p0 + k * step - 1] = word.Letters[static_cast<std::size_t>(k)];
+            m_freeCells -= (m_free[row] & bit) != 0 ? 1 : 0;
             m_free[row] &= ~bit;
             m_taken[row] |= bit;
             const int id = word.LetterIds[static_cast<std::size_t>(k)];
