@@ -29,7 +29,6 @@ constexpr int kRejectionsPerAttempt = 200;
 constexpr int kCrowded = 3;
 constexpr int kCrowdedForFewCrossings = 5;
 
-using row_masks::kRowSlots;
 using row_masks::Mask;
 using row_masks::RowMasks;
 constexpr int kMaxGridSide = row_masks::kMaxSide;
@@ -96,8 +95,6 @@ struct PreparedWord {
 
 // The start cells of one direction that suit the word being placed, row by row.
 struct DirectionCandidates {
-    bool Known = false;
-    bool Any = false;
     RowMasks Fits{};                   // every cell free or holding the word's letter
     std::array<RowMasks, 4> AtLeast{}; // AtLeast[i]: at least i + 1 crossings
     unsigned Passes = 0;               // bit q + 2: some start cell meets requirement q
@@ -121,6 +118,8 @@ public:
             m_on[d] = DirectionOn(options.Directions, d);
             m_onBits |= unsigned{m_on[d]} << d;
         }
+        for (int d = 1; d <= 8; ++d)
+            m_fitRows[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
         PrepareWords();
         PrepareGrids();
         PrepareListedWords(filter);
@@ -245,6 +244,9 @@ private:
     const PreparedWord* m_word = nullptr;
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
+    std::array<Mask*, 9> m_fitRows{}; // each direction's Fits
+    unsigned m_known = 0;             // the directions searched so far, as bits 1 << d
+    unsigned m_fitting = 0;           // those of them with a start cell that fits
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
     std::uint64_t m_passMatrix = 0; // bit 8 (q + 2) + d - 1: direction d passes requirement q
     unsigned m_onBits = 0;          // the directions switched on, as bits 1 << d
@@ -262,12 +264,13 @@ private:
     const RowMasks m_noCells{};
     std::array<RowMasks, 9> m_runStarts{};
 
-    // Runs of draws to pass over: Count single draws from m_skips[First..], or, with Repeat
-    // above 0, Repeat cycles of the draws in m_cycle.
+    // Runs of draws to pass over: Repeat times the Count draws from Ranges, which point into
+    // m_skips (single draws, gathered in order) or into a cycle of draws.
     struct SkipRun {
-        int First;
+        const std::int32_t* Ranges;
         int Count;
         int Repeat;
+        bool Single; // draws in m_skips, one after the other
     };
     std::array<std::int32_t, 64> m_skips{};
     int m_skipCount = 0;
@@ -412,9 +415,8 @@ private:
 
     void PlaceOneWord(int w) {
         m_word = &m_words[w];
-        for (DirectionCandidates& candidates : m_candidates) {
-            candidates.Known = false;
-        }
+        m_known = 0;
+        m_fitting = 0;
         m_requirement = m_firstRequirement;
         const int length = m_word->Length;
         for (int k = 0; k < length; ++k)
@@ -455,7 +457,7 @@ private:
                 for (int t = 0, e = d; t < 8 && !placed; ++t, e = e == 8 ? 1 : e + 1)
                     if (m_on[e]) {
                         placed = PlaceWord(w, e);
-                        fits = fits || m_candidates[e].Any;
+                        fits = fits || (m_fitting >> e & 1) != 0;
                     }
                 if (placed)
                     return true;
@@ -498,46 +500,76 @@ private:
 
     // Draws whose numbers are not needed are gathered and passed over together, before the
     // next draw whose number is: single draws, and cycles of tries that only draw, which
-    // all draw the same as the word's first cycle.
+    // all draw the same as the word's first cycle, or the first tries of one.
     void SkipLater(int range) {
         if (range <= 0)
             return;
         if (m_skipCount == static_cast<int>(m_skips.size()) ||
             m_runCount == static_cast<int>(m_runs.size()))
             FlushSkips();
-        if (m_runCount == 0 || m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat != 0)
-            m_runs[static_cast<std::size_t>(m_runCount++)] = {m_skipCount, 0, 0};
-        ++m_runs[static_cast<std::size_t>(m_runCount - 1)].Count;
-        m_skips[static_cast<std::size_t>(m_skipCount++)] = range;
+        std::int32_t* at = m_skips.data() + m_skipCount++;
+        *at = range;
+        SkipRun* last =
+            m_runCount > 0 ? &m_runs[static_cast<std::size_t>(m_runCount - 1)] : nullptr;
+        if (last != nullptr && last->Single)
+            ++last->Count;
+        else
+            m_runs[static_cast<std::size_t>(m_runCount++)] = {at, 1, 1, true};
         m_skipLargest = std::max(m_skipLargest, range);
         ++m_skipOutputs;
     }
     void SkipCycles(int d, int cycles) {
-        if (m_cycleFrom != d) {
-            m_cycleFrom = d;
-            m_cycle = &CycleDraws(m_word->Length, d);
-        }
-        if (m_cycle->Count == 0)
-            return;
-        if (m_runCount == static_cast<int>(m_runs.size()))
-            FlushSkips();
-        if (m_runCount > 0 && m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat > 0)
-            m_runs[static_cast<std::size_t>(m_runCount - 1)].Repeat += cycles;
-        else
-            m_runs[static_cast<std::size_t>(m_runCount++)] = {0, m_cycle->Count, cycles};
-        m_skipOutputs += m_cycle->Count * cycles;
-        m_skipLargest = std::max(m_skipLargest, m_cycle->Largest);
+        UseCycle(d);
+        SkipRunOf(m_cycle->Count, cycles);
     }
-
     // The draws of the first tries of a cycle from direction d.
     void SkipPartCycle(int d, int tries) {
+        UseCycle(d);
+        SkipRunOf(m_cycle->Before[static_cast<std::size_t>(tries)], 1);
+    }
+    void UseCycle(int d) {
         if (m_cycleFrom != d) {
             m_cycleFrom = d;
             m_cycle = &CycleDraws(m_word->Length, d);
         }
-        const int count = m_cycle->Before[static_cast<std::size_t>(tries)];
-        for (int i = 0; i < count; ++i)
-            SkipLater(m_cycle->Ranges[static_cast<std::size_t>(i)]);
+    }
+    // Repeat times the first count draws of the current cycle.
+    void SkipRunOf(int count, int repeat) {
+        if (count == 0)
+            return;
+        SkipRun* last =
+            m_runCount > 0 ? &m_runs[static_cast<std::size_t>(m_runCount - 1)] : nullptr;
+        if (last != nullptr && !last->Single && last->Ranges == m_cycle->Ranges.data() &&
+            last->Count == count) {
+            last->Repeat += repeat;
+        } else {
+            if (m_runCount == static_cast<int>(m_runs.size()))
+                FlushSkips();
+            m_runs[static_cast<std::size_t>(m_runCount++)] = {m_cycle->Ranges.data(), count, repeat,
+                                                              false};
+        }
+        m_skipOutputs += count * repeat;
+        m_skipLargest = std::max(m_skipLargest, m_cycle->Largest);
+    }
+    void FlushSkips() {
+        if (m_skipOutputs > 0) {
+            const int passed = m_random.SkipClearOutputs(m_skipOutputs, m_skipLargest);
+            // Whatever could not be passed over at once is skipped draw by draw.
+            if (passed < m_skipOutputs) {
+                int draw = 0;
+                for (int i = 0; i < m_runCount; ++i) {
+                    const SkipRun& run = m_runs[static_cast<std::size_t>(i)];
+                    for (int c = 0; c < run.Repeat; ++c)
+                        for (int k = 0; k < run.Count; ++k, ++draw)
+                            if (draw >= passed)
+                                m_random.Skip(run.Ranges[k]);
+                }
+            }
+        }
+        m_skipCount = 0;
+        m_runCount = 0;
+        m_skipOutputs = 0;
+        m_skipLargest = 0;
     }
 
     // The draws of a cycle of tries from direction d for a word of the length, worked out
@@ -562,29 +594,6 @@ private:
         }
         cycle.Before[8] = cycle.Count;
         return cycle;
-    }
-    void FlushSkips() {
-        if (m_skipOutputs > 0) {
-            const int passed = m_random.SkipClearOutputs(m_skipOutputs, m_skipLargest);
-            // Whatever could not be passed over at once is skipped draw by draw.
-            if (passed < m_skipOutputs) {
-                int draw = 0;
-                for (int i = 0; i < m_runCount; ++i) {
-                    const SkipRun& run = m_runs[static_cast<std::size_t>(i)];
-                    const bool cycle = run.Repeat > 0;
-                    const std::int32_t* ranges =
-                        cycle ? m_cycle->Ranges.data() : m_skips.data() + run.First;
-                    for (int c = 0; c < (cycle ? run.Repeat : 1); ++c)
-                        for (int k = 0; k < run.Count; ++k, ++draw)
-                            if (draw >= passed)
-                                m_random.Skip(ranges[k]);
-                }
-            }
-        }
-        m_skipCount = 0;
-        m_runCount = 0;
-        m_skipOutputs = 0;
-        m_skipLargest = 0;
     }
 
     // The ranges the scan offsets of direction d are drawn from, rows first; 0 = no draw.
@@ -691,9 +700,8 @@ private:
     unsigned PassingDirections() const {
         unsigned passing = 0;
         for (int d = 1; d <= 8; ++d) {
-            const DirectionCandidates& candidates = m_candidates[d];
-            if (m_on[d] && candidates.Any &&
-                (m_requirement == 0 || (candidates.Passes >> (m_requirement + 2) & 1) != 0))
+            if ((m_fitting >> d & 1) != 0 &&
+                (m_requirement == 0 || (m_candidates[d].Passes >> (m_requirement + 2) & 1) != 0))
                 passing |= 1U << d;
         }
         return passing;
@@ -703,29 +711,25 @@ private:
     // requirement. Works out as little as that needs and keeps it for the word's next tries.
     bool AnyPasses(int d, Range rows, Range columns) {
         DirectionCandidates& candidates = m_candidates[d];
-        if (!candidates.Known)
+        if ((m_known >> d & 1) == 0)
             FindFits(d, rows, columns, candidates);
-        if (!candidates.Any)
+        if ((m_fitting >> d & 1) == 0)
             return false;
         if (m_requirement == 0)
             return true;
         return (candidates.Passes >> (m_requirement + 2) & 1) != 0;
     }
 
-    // Returns the directions that are on and fit, as bits 1 << d, and sets m_passes for them.
+    // Returns the directions that are on and fit, as bits 1 << d, and works out which of them
+    // pass each requirement (PassingAt).
     unsigned FindFitsEverywhere() {
-        std::array<Mask*, 9> fits{};
-        for (int d = 1; d <= 8; ++d)
-            fits[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
         m_passMatrix = 0;
         const unsigned found =
             row_masks::FindFitsEverywhere({m_height, m_width, m_word->Length}, m_free.data(),
-                                          m_wordLetters.data(), fits) &
+                                          m_wordLetters.data(), m_fitRows) &
             m_onBits;
-        for (int d = 1; d <= 8; ++d) {
-            m_candidates[d].Known = true;
-            m_candidates[d].Any = (found >> d & 1) != 0;
-        }
+        m_known = 0x1FE;
+        m_fitting = found;
         if (m_firstRequirement == 0) {
             // Every start cell that fits passes, and crossings are never counted.
             for (int d = 1; d <= 8; ++d)
@@ -749,7 +753,7 @@ private:
             for (std::size_t side = 0; side < 2; ++side) {
                 DirectionCandidates& candidates = m_candidates[sides[side]];
                 pair.Fits[side] = candidates.Fits.data();
-                if (!candidates.Any)
+                if ((found >> sides[side] & 1) == 0)
                     continue;
                 for (std::size_t i = 0; i < 4; ++i)
                     crossings[side].AtLeast[i] = candidates.AtLeast[i].data();
@@ -780,8 +784,7 @@ private:
     // Finds the start cells that fit and, for every requirement but "always", counts their
     // crossings on the way, as the requirement only ever falls to 0 from where it starts.
     void FindFits(int d, Range rows, Range columns, DirectionCandidates& candidates) {
-        candidates.Known = true;
-        candidates.Any = false;
+        m_known |= 1U << d;
         if (rows.Empty() || columns.Empty())
             return;
         row_masks::Crossings crossings;
@@ -789,9 +792,11 @@ private:
         if (counts)
             for (std::size_t i = 0; i < crossings.AtLeast.size(); ++i)
                 crossings.AtLeast[i] = candidates.AtLeast[i].data();
-        candidates.Any = row_masks::FindFits(
-            {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length}, m_free.data(),
-            m_wordLetters.data(), candidates.Fits.data(), counts ? &crossings : nullptr);
+        if (row_masks::FindFits(
+                {d, rows.Lo, rows.Hi - rows.Lo + 1, ColumnMask(columns), m_word->Length},
+                m_free.data(), m_wordLetters.data(), candidates.Fits.data(),
+                counts ? &crossings : nullptr))
+            m_fitting |= 1U << d;
         candidates.Passes = crossings.Passes;
     }
 

@@ -29,7 +29,6 @@ struct Searches {
     bool (*FitsAndCrossings)(const StartCells&, const Mask*, const Mask* const*, Mask*, Crossings*);
     unsigned (*FitsEverywhere)(const WordInGrid&, const Mask*, const Mask* const*,
                                const std::array<Mask*, 9>&);
-    void (*Crossings)(const StartCells&, const Mask* const*, const Mask*, row_masks::Crossings*);
     void (*RowsHolding)(const Mask*, const Mask*, Mask, Mask, Mask, Mask*, Mask*);
     void (*CrossingPair)(const row_masks::CrossingPair&);
 };
@@ -58,7 +57,6 @@ constexpr Searches kPortable{portable::kLanes,
                              portable::FitsHere,
                              portable::FitsAndCrossingsHere,
                              portable::FitsEverywhereHere<>,
-                             portable::CrossingsHere,
                              portable::RowsHoldingHere,
                              portable::CrossingPairHere<>};
 
@@ -85,7 +83,6 @@ constexpr Searches kAvx2{avx2::kLanes,
                          avx2::FitsHere,
                          avx2::FitsAndCrossingsHere,
                          avx2::FitsEverywhereHere<>,
-                         avx2::CrossingsHere,
                          avx2::RowsHoldingHere,
                          avx2::CrossingPairHere<>};
 
@@ -109,7 +106,6 @@ constexpr Searches kAvx512{avx512::kLanes,
                            avx512::FitsHere,
                            avx512::FitsAndCrossingsHere,
                            avx512::FitsEverywhereHere<>,
-                           avx512::CrossingsHere,
                            avx512::RowsHoldingHere,
                            avx512::CrossingPairHere<>};
 #endif
@@ -145,11 +141,6 @@ bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* let
 unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask* const* letters,
                             const std::array<Mask*, 9>& fits) {
     return Chosen().FitsEverywhere(word, free, letters, fits);
-}
-
-void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
-                    Crossings& crossings) {
-    Chosen().Crossings(starts, letters, fits, &crossings);
 }
 
 void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,

@@ -64,10 +64,6 @@ struct WordInGrid {
 unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask* const* letters,
                             const std::array<Mask*, 9>& fits);
 
-// Counts the crossings of the start cells in fits, as FindFits does with crossings.
-void CountCrossings(const StartCells& starts, const Mask* const* letters, const Mask* fits,
-                    Crossings& crossings);
-
 // The rows 1..32, as bits r - 1, where fits[r] & (counts[r] ^ flip) holds a cell among
 // columnsA, and those where it holds one among columnsB.
 void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
