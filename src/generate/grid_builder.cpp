@@ -425,9 +425,8 @@ private:
         // Every cycle of eight tries begins at the same direction.
         const int d = m_random.Random(8) + 1;
         m_cycleFrom = 0;
-        // Where crossings are sought, the first cycle looks at every direction unless a
-        // word meets the highest requirement at once, which is rare: all eight directions
-        // are searched together, and the cycles go straight to the first try that passes.
+        // Searched in all directions at once, the cycles go straight to the first try that
+        // passes; otherwise the directions are searched as the tries reach them.
         const bool placed =
             length > 0 && SearchEverywhere() ? PlaceKnowingAll(w, d) : PlaceTryByTry(w, d);
         FlushSkips();
