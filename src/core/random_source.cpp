@@ -50,10 +50,7 @@ VORLANE_CLONES bool TwistState(std::uint64_t* x) {
         const Wide next = far ^ (y >> 1) ^ ((Wide{} - (y & 1)) & kMatrix);
         std::memcpy(x + i, &next, sizeof next);
         Wide t = next;
-        t ^= (t >> 29) & 0x5555555555555555ULL;
-        t ^= (t << 17) & 0x71D67FFFEDA60000ULL;
-        t ^= (t << 37) & 0xFFF7EEE000000000ULL;
-        t ^= t >> 43;
+        Temper(t);
         low |= reinterpret_cast<Wide>((t & ~(kLowOutputs - 1)) == 0);
     };
     bool any = false;
@@ -87,10 +84,7 @@ VORLANE_CLONES bool MayTemperBelow(const std::uint64_t* state, int count, std::u
     for (; i + kWords <= count; i += kWords) {
         Words y;
         std::memcpy(&y, state + i, sizeof y);
-        y ^= (y >> 29) & 0x5555555555555555ULL;
-        y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
-        y ^= (y << 37) & 0xFFF7EEE000000000ULL;
-        y ^= y >> 43;
+        Temper(y);
         low |= reinterpret_cast<Words>((y & high) == 0);
     }
     bool any = false;
