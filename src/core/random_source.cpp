@@ -33,9 +33,41 @@ constexpr int kWords = 4;
 // every range up to 64.
 constexpr std::uint64_t kLowOutputs = 64;
 
+// The state word whose output is y: tempering undone step by step. The last two steps undo
+// themselves, as they shift by more than half a word; the first two are undone a few bits
+// at a time.
+constexpr std::uint64_t Untempered(std::uint64_t y) {
+    y ^= y >> 43;
+    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+    std::uint64_t x = y;
+    for (int i = 0; i < 4; ++i)
+        x = y ^ ((x << 17) & 0x71D67FFFEDA60000ULL);
+    y = x;
+    for (int i = 0; i < 3; ++i)
+        x = y ^ ((x >> 29) & 0x5555555555555555ULL);
+    return x;
+}
+
+// Every bit that a state word with an output below kLowOutputs may have set. Tempering is
+// linear, so those words make up a space of 64 words that leaves most bits 0: a word with
+// one of the other bits set has a higher output, and that takes one test, without
+// tempering.
+constexpr std::uint64_t LowOutputBits() {
+    std::uint64_t bits = 0;
+    for (std::uint64_t output = 0; output < kLowOutputs; ++output) {
+        const std::uint64_t word = Untempered(output);
+        if (TemperedOutput(word) != output)
+            throw "tempering was not undone"; // stops the compilation
+        bits |= word;
+    }
+    return bits;
+}
+constexpr std::uint64_t kNotLowOutputBits = ~LowOutputBits();
+static_assert(std::popcount(LowOutputBits()) < 32);
+
 // The state's next words, in three stretches without a wrap-around inside: words 0..155
 // from the old words after them, 156..310 from the new words 0..154, and the last. True
-// when one of the new words gives an output below kLowOutputs.
+// when one of the new words may give an output below kLowOutputs.
 VORLANE_CLONES bool TwistState(std::uint64_t* x) {
     constexpr int n = 312;
     using Wide = std::uint64_t __attribute__((vector_size(64)));
@@ -49,14 +81,12 @@ VORLANE_CLONES bool TwistState(std::uint64_t* x) {
         const Wide y = (here & kUpper) | (after & kLower);
         const Wide next = far ^ (y >> 1) ^ ((Wide{} - (y & 1)) & kMatrix);
         std::memcpy(x + i, &next, sizeof next);
-        Wide t = next;
-        Temper(t);
-        low |= reinterpret_cast<Wide>((t & ~(kLowOutputs - 1)) == 0);
+        low |= reinterpret_cast<Wide>((next & kNotLowOutputBits) == 0);
     };
     bool any = false;
     auto one = [&](int i, int farOffset, int afterIndex) __attribute__((always_inline)) {
         x[i] = x[i + farOffset] ^ Mix(x[i], x[afterIndex]);
-        any |= TemperedOutput(x[i]) < kLowOutputs;
+        any |= (x[i] & kNotLowOutputBits) == 0;
     };
     int i = 0;
     // Words 0..155 from the old words: whole vectors, then one at a time.

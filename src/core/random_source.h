@@ -6,7 +6,7 @@
 namespace vorlane {
 
 // Turns a word of the engine's state, or a vector of them, into the engine's output.
-template <class Words> inline __attribute__((always_inline)) void Temper(Words& y) {
+template <class Words> constexpr __attribute__((always_inline)) void Temper(Words& y) {
     y ^= (y >> 29) & 0x5555555555555555ULL;
     y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
     y ^= (y << 37) & 0xFFF7EEE000000000ULL;
@@ -14,7 +14,7 @@ template <class Words> inline __attribute__((always_inline)) void Temper(Words& 
 }
 
 // The engine's output for one word of its state.
-inline std::uint64_t TemperedOutput(std::uint64_t y) {
+constexpr std::uint64_t TemperedOutput(std::uint64_t y) {
     Temper(y);
     return y;
 }
