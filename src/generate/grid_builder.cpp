@@ -153,7 +153,7 @@ public:
                 starts[static_cast<std::size_t>(d)] =
                     m_runStarts[static_cast<std::size_t>(d)].data();
             const unsigned found = row_masks::FindFitsEverywhere(
-                {m_height, m_width, listed.Length}, m_noCells.data(), letters.data(), starts);
+                {m_height, m_width, listed.Length, true}, m_noCells.data(), letters.data(), starts);
             for (int d = 1; d <= 8; ++d) {
                 if ((found >> d & 1) == 0)
                     continue;

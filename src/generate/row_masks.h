@@ -51,11 +51,14 @@ bool FindFits(const StartCells& starts, const Mask* free, const Mask* const* let
               Crossings* crossings = nullptr);
 
 // A word of Length letters in a grid of Height rows and Width columns, for searching all
-// eight directions at once.
+// eight directions at once. With FewCellsSuit (no free cells, only the letters), the search
+// stops as soon as no start cell is left. Where free cells suit every letter, the start
+// cells mostly last until the word's last letters, and looking costs more than it saves.
 struct WordInGrid {
     int Height = 0;
     int Width = 0;
     int Length = 0;
+    bool FewCellsSuit = false;
 };
 
 // Finds the start cells that fit, as FindFits does, for all eight directions at once: sets
