@@ -33,9 +33,10 @@ struct StartCells {
 };
 
 // The crossings of the start cells that fit: AtLeast[i][r] gets the start cells of row r
-// where at least i + 1 cells of the word already hold a letter (counted up to four), and
-// bit q + 2 of Passes tells whether some start cell meets the crossing requirement q = -2..4:
-// none for -2, at most one for -1, any for 0, at least q for 1..4.
+// where at least i + 1 cells of the word already hold a letter (counted up to four; what it
+// holds for a start cell that does not fit means nothing), and bit q + 2 of Passes tells
+// whether some start cell that fits meets the crossing requirement q = -2..4: none for -2,
+// at most one for -1, any for 0, at least q for 1..4.
 struct Crossings {
     std::array<Mask*, 4> AtLeast{};
     unsigned Passes = 0;
