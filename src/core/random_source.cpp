@@ -72,7 +72,9 @@ VORLANE_CLONES bool TwistState(std::uint64_t* x) {
     constexpr int n = 312;
     using Wide = std::uint64_t __attribute__((vector_size(64)));
     constexpr int kWide = 8;
-    Wide low{};
+    // The least of the new words' bits that only higher outputs have: 0 when some word
+    // may give a low output.
+    Wide high = ~Wide{};
     auto twist = [&](int i, int farOffset) __attribute__((always_inline)) {
         Wide here, after, far;
         std::memcpy(&here, x + i, sizeof here);
@@ -81,7 +83,8 @@ VORLANE_CLONES bool TwistState(std::uint64_t* x) {
         const Wide y = (here & kUpper) | (after & kLower);
         const Wide next = far ^ (y >> 1) ^ ((Wide{} - (y & 1)) & kMatrix);
         std::memcpy(x + i, &next, sizeof next);
-        low |= reinterpret_cast<Wide>((next & kNotLowOutputBits) == 0);
+        const Wide bits = next & kNotLowOutputBits;
+        high = bits < high ? bits : high;
     };
     bool any = false;
     auto one = [&](int i, int farOffset, int afterIndex) __attribute__((always_inline)) {
@@ -101,7 +104,7 @@ VORLANE_CLONES bool TwistState(std::uint64_t* x) {
         one(i, kShift - n, i + 1);
     one(n - 1, kShift - n, 0);
     for (int k = 0; k < kWide; ++k)
-        any |= low[k] != 0;
+        any |= high[k] == 0;
     return any;
 }
 
