@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -86,11 +87,15 @@ bool DirectionOn(const DirectionSet& set, int d) {
     return on[d];
 }
 
+// The letters of the words to place, by their index into the letter masks.
+using LetterSet = std::bitset<256>;
+
 // A word as it is laid into the grid: spaces left out, letters upper-cased.
 struct PreparedWord {
     int Length = 0;
     std::array<unsigned char, kMaxLetters> Letters{};
     std::array<std::uint8_t, kMaxLetters> LetterIds{}; // index into the letter masks
+    LetterSet Holds;                                   // the letters it holds
 };
 
 // The start cells of one direction that suit the word being placed, row by row.
@@ -142,7 +147,7 @@ public:
             bool present = true;
             for (int k = 0; k < listed.Length && present; ++k) {
                 const int id = listed.LetterIds[static_cast<std::size_t>(k)];
-                present = m_letterUsed[static_cast<std::size_t>(id)];
+                present = m_lettersInGrid[static_cast<std::size_t>(id)];
                 letters[static_cast<std::size_t>(k)] =
                     m_letterRows[static_cast<std::size_t>(id)].data();
             }
@@ -170,26 +175,20 @@ public:
         return false;
     }
 
-    // One attempt: its letters go into the working record's grid, the rest waits for
-    // WriteAttempt.
+    // One attempt, in the builder's own masks: the working record waits for WriteAttempt.
     void Attempt() {
-        std::memcpy(m_working.Data() + PuzzleRecord::kWordGridOffset, m_emptyGrid.data(),
-                    m_emptyGrid.size());
         m_freeCells = m_shapeCells;
         for (int r = 1; r <= m_height; ++r) {
             m_free[r] = m_shapeRows[r];
             m_taken[r] = 0;
         }
-        for (int id : m_usedLetters) {
-            m_letterRows[static_cast<std::size_t>(id)].fill(0);
-            m_letterUsed[static_cast<std::size_t>(id)] = false;
-        }
-        m_usedLetters.clear();
-        for (int w = 1; w <= m_count; ++w) {
-            m_start[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::StartCellOffset(w));
-            m_end[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::EndCellOffset(w));
-            m_placed[w] = false;
-        }
+        for (std::size_t id = 0; id < m_letterRows.size(); ++id)
+            if (m_lettersInGrid[id])
+                m_letterRows[id].fill(0);
+        m_lettersInGrid.reset();
+        m_start = m_savedStart;
+        m_end = m_savedEnd;
+        std::fill_n(m_placed.begin() + 1, m_count, false);
 
         m_placedCount = 0;
         for (int w = 1; w <= m_count; ++w) {
@@ -201,6 +200,7 @@ public:
     // Completes the working record for the attempt just made, which is to be kept: until
     // then only its grid is up to date.
     void WriteAttempt() {
+        WriteGrid();
         if (m_options.Shrink)
             Shrink();
         WriteEntries();
@@ -231,11 +231,13 @@ private:
     RowMasks m_free{};                  // in the shape and free
     RowMasks m_taken{};                 // holding a letter
     std::vector<RowMasks> m_letterRows; // per letter id: the cells holding it
-    std::vector<int> m_usedLetters;
-    std::array<bool, 256> m_letterUsed{};
+    LetterSet m_lettersInGrid;          // the letters the attempt has laid
 
     std::array<std::int16_t, kMaxWords + 1> m_start{};
     std::array<std::int16_t, kMaxWords + 1> m_end{};
+    // The cells the words came with, which those an attempt does not place keep.
+    std::array<std::int16_t, kMaxWords + 1> m_savedStart{};
+    std::array<std::int16_t, kMaxWords + 1> m_savedEnd{};
     std::array<bool, kMaxWords + 1> m_placed{};
     PlacedFlags m_flags{};
     int m_placedCount = 0;
@@ -333,7 +335,13 @@ private:
             }
         }
         m_letterRows.shrink_to_fit();
-        m_usedLetters.reserve(m_letterRows.size());
+        for (int w = 1; w <= m_count; ++w) {
+            PreparedWord& word = m_words[w];
+            for (int k = 0; k < word.Length; ++k)
+                word.Holds.set(word.LetterIds[static_cast<std::size_t>(k)]);
+            m_savedStart[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::StartCellOffset(w));
+            m_savedEnd[w] = bytes::GetI16(m_saved.get() + PuzzleRecord::EndCellOffset(w));
+        }
 
         // Alphabetical order never changes from one attempt to the next: equal words keep
         // their length order.
@@ -803,25 +811,34 @@ private:
         const PreparedWord& word = *m_word;
         const int step = CellStep(d);
         const int p0 = (r - 1) * kSide + c;
-        unsigned char* grid = m_working.Data() + PuzzleRecord::kWordGridOffset;
         for (int k = 0; k < word.Length; ++k) {
             const int row = r + k * kDirections[d].RowStep;
             const Mask bit = Mask{1} << (c + k * kDirections[d].ColumnStep - 1);
-            grid[p0 + k * step - 1] = word.Letters[static_cast<std::size_t>(k)];
             m_freeCells -= (m_free[row] & bit) != 0 ? 1 : 0;
             m_free[row] &= ~bit;
             m_taken[row] |= bit;
             const int id = word.LetterIds[static_cast<std::size_t>(k)];
             m_letterRows[static_cast<std::size_t>(id)][row] |= bit;
-            if (!m_letterUsed[static_cast<std::size_t>(id)]) {
-                m_letterUsed[static_cast<std::size_t>(id)] = true;
-                m_usedLetters.push_back(id);
-            }
         }
+        m_lettersInGrid |= word.Holds;
         m_direction[w] = d;
         m_start[w] = static_cast<std::int16_t>(p0);
         m_end[w] = static_cast<std::int16_t>(p0 + (word.Length - 1) * step);
         return true;
+    }
+
+    // The placed words' letters, in a grid whose free cells are blank.
+    void WriteGrid() {
+        unsigned char* grid = m_working.Data() + PuzzleRecord::kWordGridOffset;
+        std::memcpy(grid, m_emptyGrid.data(), m_emptyGrid.size());
+        for (int w = 1; w <= m_count; ++w) {
+            if (!m_placed[w])
+                continue;
+            const PreparedWord& word = m_words[w];
+            const int step = CellStep(m_direction[w]);
+            for (int k = 0; k < word.Length; ++k)
+                grid[m_start[w] + k * step - 1] = word.Letters[static_cast<std::size_t>(k)];
+        }
     }
 
     // Only the bottom rows and the right-hand columns go; row 1 and column 1 always stay.
