@@ -123,8 +123,15 @@ public:
             m_on[d] = DirectionOn(options.Directions, d);
             m_onBits |= unsigned{m_on[d]} << d;
         }
-        for (int d = 1; d <= 8; ++d)
-            m_fitRows[static_cast<std::size_t>(d)] = m_candidates[d].Fits.data();
+        for (int d = 1; d <= 8; ++d) {
+            const auto at = static_cast<std::size_t>(d);
+            m_fitRows[at] = m_candidates[d].Fits.data();
+            for (std::size_t i = 0; i < 4; ++i)
+                m_crossings[at].AtLeast[i] = m_candidates[d].AtLeast[i].data();
+            m_allCrossings.Fits[at] = m_candidates[d].Fits.data();
+            m_allCrossings.Out[at] = &m_crossings[at];
+        }
+        m_allCrossings.Taken = m_taken.data();
         PrepareWords();
         PrepareGrids();
         PrepareListedWords(filter);
@@ -247,8 +254,11 @@ private:
     int m_requirement = 0;
     std::array<DirectionCandidates, 9> m_candidates{};
     std::array<Mask*, 9> m_fitRows{}; // each direction's Fits
-    unsigned m_known = 0;             // the directions searched so far, as bits 1 << d
-    unsigned m_fitting = 0;           // those of them with a start cell that fits
+    // Each direction's crossings, into its AtLeast, when all are counted at once.
+    std::array<row_masks::Crossings, 9> m_crossings{};
+    row_masks::CrossingsEverywhere m_allCrossings;
+    unsigned m_known = 0;   // the directions searched so far, as bits 1 << d
+    unsigned m_fitting = 0; // those of them with a start cell that fits
     std::array<const Mask*, kMaxLetters> m_wordLetters{}; // the cells holding each letter
     std::uint64_t m_passMatrix = 0; // bit 8 (q + 2) + d - 1: direction d passes requirement q
     unsigned m_onBits = 0;          // the directions switched on, as bits 1 << d
@@ -743,41 +753,19 @@ private:
                 m_passMatrix |= std::uint64_t{(found >> d & 1) != 0} << (16 + d - 1);
             return found;
         }
-        // Each direction with its opposite: Right and Left, Down and Up, Down Right and Up
-        // Left, Down Left and Up Right.
-        constexpr std::array<std::pair<int, int>, 4> kPairs{{{3, 7}, {5, 1}, {4, 8}, {6, 2}}};
-        const int length = m_word->Length;
-        for (const auto& [forwards, backwards] : kPairs) {
-            if ((found >> forwards & 1) == 0 && (found >> backwards & 1) == 0)
-                continue;
-            std::array<row_masks::Crossings, 2> crossings;
-            row_masks::CrossingPair pair;
-            pair.Direction = forwards;
-            pair.Length = length;
-            pair.RowCount = forwards == kRight ? m_height : m_height - length + 1;
-            pair.Taken = m_taken.data();
-            const int sides[2] = {forwards, backwards};
-            for (std::size_t side = 0; side < 2; ++side) {
-                DirectionCandidates& candidates = m_candidates[sides[side]];
-                pair.Fits[side] = candidates.Fits.data();
-                if ((found >> sides[side] & 1) == 0)
-                    continue;
-                for (std::size_t i = 0; i < 4; ++i)
-                    crossings[side].AtLeast[i] = candidates.AtLeast[i].data();
-                pair.Out[side] = &crossings[side];
-            }
-            row_masks::CountCrossingPair(pair);
-            for (std::size_t side = 0; side < 2; ++side) {
-                if (pair.Out[side] == nullptr)
-                    continue;
-                const unsigned passes = crossings[side].Passes;
-                m_candidates[sides[side]].Passes = passes;
-                // Bit i of Passes to bit 8 i: the seven copies that the product lays side by
-                // side, seven bits apart, never overlap, and copy i puts bit i there.
-                const std::uint64_t spread =
-                    (std::uint64_t{passes} * 0x0000040810204081ULL) & 0x0001010101010101ULL;
-                m_passMatrix |= spread << (sides[side] - 1);
-            }
+        m_allCrossings.Height = m_height;
+        m_allCrossings.Length = m_word->Length;
+        m_allCrossings.Directions = found;
+        row_masks::CountCrossingsEverywhere(m_allCrossings);
+        for (unsigned bits = found; bits != 0; bits &= bits - 1) {
+            const int d = std::countr_zero(bits);
+            const unsigned passes = m_crossings[static_cast<std::size_t>(d)].Passes;
+            m_candidates[d].Passes = passes;
+            // Bit i of Passes to bit 8 i: the seven copies that the product lays side by
+            // side, seven bits apart, never overlap, and copy i puts bit i there.
+            const std::uint64_t spread =
+                (std::uint64_t{passes} * 0x0000040810204081ULL) & 0x0001010101010101ULL;
+            m_passMatrix |= spread << (d - 1);
         }
         return found;
     }

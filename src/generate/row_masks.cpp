@@ -31,7 +31,7 @@ struct Searches {
     unsigned (*FitsEverywhere)(const WordInGrid&, const Mask*, const Mask* const*,
                                const std::array<Mask*, 9>&);
     void (*RowsHolding)(const Mask*, const Mask*, Mask, Mask, Mask, Mask*, Mask*);
-    void (*CrossingPair)(const row_masks::CrossingPair&);
+    void (*CrossingsEverywhere)(const row_masks::CrossingsEverywhere&);
 };
 
 // The searches are written once, in row_masks_search.inc, and compiled here for each kind
@@ -69,7 +69,7 @@ constexpr Searches kPortable{portable::kLanes,
                              portable::FitsAndCrossingsHere,
                              portable::FitsEverywhereHere<>,
                              portable::RowsHoldingHere,
-                             portable::CrossingPairHere<>};
+                             portable::CrossingsEverywhereHere};
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VORLANE_WIDE_SEARCHES 1
@@ -109,7 +109,7 @@ constexpr Searches kAvx2{avx2::kLanes,
                          avx2::FitsAndCrossingsHere,
                          avx2::FitsEverywhereHere<>,
                          avx2::RowsHoldingHere,
-                         avx2::CrossingPairHere<>};
+                         avx2::CrossingsEverywhereHere};
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
@@ -143,7 +143,7 @@ constexpr Searches kAvx512{avx512::kLanes,
                            avx512::FitsAndCrossingsHere,
                            avx512::FitsEverywhereHere<>,
                            avx512::RowsHoldingHere,
-                           avx512::CrossingPairHere<>};
+                           avx512::CrossingsEverywhereHere};
 #endif
 
 const Searches* Widest() {
@@ -184,8 +184,8 @@ void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA,
     Chosen().RowsHolding(fits, counts, flip, columnsA, columnsB, &rowsA, &rowsB);
 }
 
-void CountCrossingPair(const CrossingPair& pair) {
-    Chosen().CrossingPair(pair);
+void CountCrossingsEverywhere(const CrossingsEverywhere& all) {
+    Chosen().CrossingsEverywhere(all);
 }
 
 int LanesInUse() {

@@ -73,19 +73,20 @@ unsigned FindFitsEverywhere(const WordInGrid& word, const Mask* free, const Mask
 void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA, Mask columnsB,
                  Mask& rowsA, Mask& rowsB);
 
-// The crossings of a direction that reads rows downwards or along (3 = Right, 5 = Down,
-// 4 = Down Right, 6 = Down Left; its start rows are 1..RowCount) and of its opposite, for the
-// start cells in Fits[0] and Fits[1]; a side whose Out is null is passed over. Taken holds
-// the cells that hold a letter.
-struct CrossingPair {
-    int Direction = 3;
+// The crossings of a word of Length letters in a grid of Height rows, for each direction d
+// among Directions (bits 1 << d): Out[d] gets them for the start cells in Fits[d]. Taken
+// holds the cells that hold a letter. A direction and its opposite are counted together,
+// as a start cell of the one and the start cell of the other at the word's far end cover
+// the same cells.
+struct CrossingsEverywhere {
+    int Height = 0;
     int Length = 0;
-    int RowCount = 0;
+    unsigned Directions = 0;
     const Mask* Taken = nullptr;
-    std::array<const Mask*, 2> Fits{};
-    std::array<Crossings*, 2> Out{};
+    std::array<const Mask*, 9> Fits{};
+    std::array<Crossings*, 9> Out{};
 };
-void CountCrossingPair(const CrossingPair& pair);
+void CountCrossingsEverywhere(const CrossingsEverywhere& all);
 
 // How many rows the searches work on at once on this processor: 4, 8 or 16.
 int LanesInUse();
