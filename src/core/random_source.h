@@ -70,7 +70,7 @@ private:
     // Works out the next kStateSize outputs' state words at once.
     void Twist();
 
-    std::array<std::uint64_t, kStateSize> m_state{};
+    alignas(64) std::array<std::uint64_t, kStateSize> m_state{};
     int m_next = kStateSize;
     bool m_lowInBlock = true; // some output of the current block may be below 64
 };
