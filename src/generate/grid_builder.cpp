@@ -754,6 +754,7 @@ private:
             return found;
         }
         m_allCrossings.Height = m_height;
+        m_allCrossings.Requirement = m_firstRequirement;
         m_allCrossings.Length = m_word->Length;
         m_allCrossings.Directions = found;
         row_masks::CountCrossingsEverywhere(m_allCrossings);

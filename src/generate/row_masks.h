@@ -77,10 +77,12 @@ void RowsHolding(const Mask* fits, const Mask* counts, Mask flip, Mask columnsA,
 // among Directions (bits 1 << d): Out[d] gets them for the start cells in Fits[d]. Taken
 // holds the cells that hold a letter. A direction and its opposite are counted together,
 // as a start cell of the one and the start cell of the other at the word's far end cover
-// the same cells.
+// the same cells. Only the requirements from Requirement down to 0 are told, and only the
+// planes they need are kept: AtLeast[0..1] below 0, AtLeast[0..Requirement - 1] above.
 struct CrossingsEverywhere {
     int Height = 0;
     int Length = 0;
+    int Requirement = 4;
     unsigned Directions = 0;
     const Mask* Taken = nullptr;
     std::array<const Mask*, 9> Fits{};
