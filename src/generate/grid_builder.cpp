@@ -204,8 +204,8 @@ public:
         }
     }
 
-    // Completes the working record for the attempt just made, which is to be kept: until
-    // then only its grid is up to date.
+    // Writes the attempt just made, which is to be kept, into the working record: its grid,
+    // its size when shrunk, and its words with their clues and cells.
     void WriteAttempt() {
         WriteGrid();
         if (m_options.Shrink)
