@@ -48,4 +48,10 @@ BuildOutcome BuildThePuzzles(PuzzleRecord& working, const ShapeRecord& shape,
                              RandomSource& random, CandidateSlots& slots,
                              const BuildProgress* progress = nullptr);
 
+// Makes creation runs use the builder compiled with the processor's bit instructions (BMI1,
+// BMI2, LZCNT, POPCNT) where it has them, or without them, as on a processor that lacks
+// them, so that tests can try both here; returns whether they are now in use. They are
+// used by default. Either way, every run is the same.
+bool UseBitInstructions(bool use);
+
 } // namespace vorlane

@@ -367,9 +367,10 @@ TEST(GridBuilder, AgreesWithTheReferenceOverRandomRuns) {
     ExpectAgreement(1, AgreementRuns(10000));
 }
 
-// The searches written for narrower vector registers than this processor's widest give the
-// same attempts (each kind that the processor can run).
-TEST(GridBuilder, AgreesWithTheReferenceWithNarrowerVectors) {
+// The builder as older processors run it gives the same attempts: the searches written for
+// narrower vector registers than this processor's widest, and the builder compiled without
+// bit instructions (each kind that this processor can run).
+TEST(GridBuilder, AgreesWithTheReferenceAsOnOlderProcessors) {
     const int widest = row_masks::LanesInUse();
     for (int lanes : {8, 4}) {
         if (lanes >= widest || row_masks::LimitLanes(lanes) != lanes)
@@ -378,6 +379,11 @@ TEST(GridBuilder, AgreesWithTheReferenceWithNarrowerVectors) {
         ExpectAgreement(100000 + static_cast<std::uint32_t>(lanes) * 1000, AgreementRuns(4000) / 4);
     }
     row_masks::LimitLanes(widest);
+
+    UseBitInstructions(false);
+    SCOPED_TRACE("without bit instructions");
+    ExpectAgreement(200000, AgreementRuns(4000) / 4);
+    UseBitInstructions(true);
 }
 
 // The cells of each placed word of words (all different), in the order the builder lays
