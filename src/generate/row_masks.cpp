@@ -52,16 +52,7 @@ VORLANE_INLINE Mask LaneBits(V v) {
         bits |= Mask{v[i] != 0} << i;
     return bits;
 }
-// Without shifts by a count per lane, every lane shifts by the same scalar count.
-VORLANE_INLINE int ShiftBy(int k) {
-    return k;
-}
-VORLANE_INLINE V Lower(V v, int k) {
-    return v >> k;
-}
-VORLANE_INLINE V Higher(V v, int k) {
-    return v << k;
-}
+constexpr bool kShiftsByLane = false;
 #include "generate/row_masks_search.inc"
 } // namespace portable
 constexpr Searches kPortable{portable::kLanes,
@@ -87,20 +78,7 @@ VORLANE_INLINE Mask LaneBits(V v) {
     const __m256i zero = _mm256_cmpeq_epi32(reinterpret_cast<__m256i>(v), _mm256_setzero_si256());
     return ~static_cast<Mask>(_mm256_movemask_ps(_mm256_castsi256_ps(zero))) & 0xFF;
 }
-// A count per lane shifts in one micro-operation; a scalar count in a register takes two.
-// The empty asm hides from the compiler that all lanes hold the same count, so that it
-// keeps the shift by lanes.
-VORLANE_INLINE V ShiftBy(int k) {
-    V counts = V{} + static_cast<Mask>(k);
-    asm("" : "+x"(counts));
-    return counts;
-}
-VORLANE_INLINE V Lower(V v, V counts) {
-    return v >> counts;
-}
-VORLANE_INLINE V Higher(V v, V counts) {
-    return v << counts;
-}
+constexpr bool kShiftsByLane = true;
 #include "generate/row_masks_search.inc"
 } // namespace avx2
 #pragma GCC pop_options
@@ -124,17 +102,7 @@ VORLANE_INLINE Mask LaneBits(V v) {
     const __m512i bits = reinterpret_cast<__m512i>(v);
     return _mm512_test_epi32_mask(bits, bits);
 }
-VORLANE_INLINE V ShiftBy(int k) {
-    V counts = V{} + static_cast<Mask>(k);
-    asm("" : "+v"(counts));
-    return counts;
-}
-VORLANE_INLINE V Lower(V v, V counts) {
-    return v >> counts;
-}
-VORLANE_INLINE V Higher(V v, V counts) {
-    return v << counts;
-}
+constexpr bool kShiftsByLane = true;
 #include "generate/row_masks_search.inc"
 } // namespace avx512
 #pragma GCC pop_options
